@@ -194,8 +194,7 @@ TEST_F(UpgradeRun, FileIsCheckedBeforeAnythingIsSent)
         startTrace();
         boot.library->upgrade(request(c.path));
         const int status = boot.awaitStatus();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the trace follows the status
-        const std::string trace = takeTrace();
+        const std::string trace = awaitTrace(c.trace); // the trace follows the status
         EXPECT_EQ(status, -4) << c.path;
         EXPECT_TRUE(boot.sent.empty()) << c.path;
         EXPECT_NE(trace.find(c.trace), std::string::npos) << trace;

@@ -43,6 +43,13 @@ void LinkFixture::spin(int ms)
     }
 }
 
+bool LinkFixture::awaitQueued() const
+{
+    bool handled = false;
+    QMetaObject::invokeMethod(manager, [&handled] { handled = true; }, Qt::QueuedConnection);
+    return spinUntil([&handled] { return handled; });
+}
+
 bool LinkFixture::spinUntil(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer timer;

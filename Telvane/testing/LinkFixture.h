@@ -42,6 +42,9 @@ protected:
     static void spin(int ms);
     // Runs the event loop until done() holds or the time is up.
     static bool spinUntil(const std::function<bool()> &done, int ms = 3000);
+    // Runs the event loop until what was queued to the manager before now
+    // (a transport's status record) has been handled.
+    bool awaitQueued() const;
 
     TransportLog log;
     RecordingUsb *usb = nullptr;

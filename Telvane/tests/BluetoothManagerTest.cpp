@@ -208,9 +208,9 @@ TEST_F(BluetoothManager, WithoutAnAdapterNothingIsDiscovered)
     radio.setAdapterPresent(false);
     addLogger("5A:00:00:00:00:01", "QD410001");
     manager()->startScanDevice();
-    spin(50);
+    EXPECT_TRUE(radio.records().isEmpty()) << "no scan started";
+    ASSERT_TRUE(settle());
     EXPECT_TRUE(reported.isEmpty());
-    EXPECT_TRUE(radio.records().isEmpty());
 }
 
 TEST_F(BluetoothManager, ConnectsByAddressWithTheTransportOfTheCoreConfiguration)
@@ -234,7 +234,7 @@ TEST_F(BluetoothManager, ConnectsByAddressWithTheTransportOfTheCoreConfiguration
 
     // Connecting a connected logger again leaves its link alone.
     manager()->connectDevice("5A:00:00:00:00:01");
-    spin(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(peripherals[0]->opened.size(), 1);
     EXPECT_EQ(peripherals[0]->closed, 0);
 
@@ -291,7 +291,7 @@ TEST_F(BluetoothManager, LibraryCallsFromAnotherThreadRunOnTheManagersThread)
     });
     library.join();
     ASSERT_TRUE(spinUntil([&] { return !radio.records(SimulatedRadio::Operation::CharacteristicWrite).isEmpty(); }));
-    spin(100);
+    ASSERT_TRUE(settle());
 
     const auto writes = radio.records(SimulatedRadio::Operation::CharacteristicWrite);
     ASSERT_EQ(writes.size(), 1) << "only the packet is written";

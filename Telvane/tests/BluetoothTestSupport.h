@@ -33,6 +33,23 @@ inline void spin(int ms)
     spinUntil([] { return false; }, ms);
 }
 
+// Handles the events posted so far and those they post in turn: the
+// simulated radio delivers everything as posted events, and a link's longest
+// chain (connection, discovery, service details, notifications switched on)
+// is shorter than the rounds, each of which ends with a marker posted after
+// all that came before it. Timers are not waited for.
+inline bool settle(int rounds = 10)
+{
+    for (int round = 0; round < rounds; ++round) {
+        bool reached = false;
+        QObject marker;
+        QMetaObject::invokeMethod(&marker, [&reached] { reached = true; }, Qt::QueuedConnection);
+        if (!spinUntil([&reached] { return reached; }))
+            return false;
+    }
+    return true;
+}
+
 inline QBluetoothDeviceInfo advertisement(const QString &address, const QString &name,
                                           QBluetoothDeviceInfo::CoreConfigurations core =
                                               QBluetoothDeviceInfo::LowEnergyCoreConfiguration)

@@ -62,9 +62,8 @@ protected:
         transport = std::make_unique<QLowEnergyBluetooth>(peripheral->advertisement());
         seen.watch(transport.get(), radio);
         transport->connectDevice();
+        // The MTU change came with the connection, before the record.
         ASSERT_TRUE(spinUntil([&] { return !seen.states.isEmpty(); })) << "no connected record";
-        if (mtu != 23)
-            spin(20); // the MTU change follows the connection
     }
 
     std::unique_ptr<ScriptedPeripheral> peripheral;
@@ -106,7 +105,7 @@ TEST_F(LowEnergy, TakesTheTablesServiceAndReportsTheLinkAfterSwitchingNotificati
     peripheral->notify(kFfe1, bytes({0x00, 0xB2, 0x03}));
     peripheral->notify(kFfe1, bytes({0x01, 0xB6, 0x11}));
     ASSERT_TRUE(spinUntil([&] { return !seen.frames.empty(); }));
-    spin(20);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(seen.frames, FrameList{kFrame});
 }
 
@@ -135,20 +134,23 @@ TEST_F(LowEnergy, WritesInTheChunksEachFamilyTakes)
         for (int i = 0; i < c.length; ++i)
             data.append(char(i));
         transport->writeData(data);
-        auto writes = [&] { return radio.records(SimulatedRadio::Operation::CharacteristicWrite); };
-        ASSERT_TRUE(spinUntil([&] { return writes().size() >= c.chunks.size(); }));
-        spin(30);
+        // A write after it goes out once the data's last chunk has.
+        const QByteArray marker(1, 'm');
+        transport->writeData(marker);
+        auto allWrites = [&] { return radio.records(SimulatedRadio::Operation::CharacteristicWrite); };
+        ASSERT_TRUE(spinUntil([&] { return !allWrites().isEmpty() && allWrites().last().bytes == marker; }));
+        const auto writes = allWrites().mid(0, allWrites().size() - 1);
         QList<int> sizes;
         QByteArray joinedWrites;
-        for (const auto &w : writes()) {
+        for (const auto &w : writes) {
             sizes.append(int(w.bytes.size()));
             joinedWrites.append(w.bytes);
         }
         EXPECT_EQ(sizes, c.chunks);
         EXPECT_EQ(joinedWrites, data);
         // A pause follows every whole chunk.
-        for (qsizetype i = 1; i < writes().size(); ++i)
-            EXPECT_GE(writes()[i].atMs - writes()[i - 1].atMs, QLowEnergyBluetooth::kChunkPauseMs) << "chunk " << i;
+        for (qsizetype i = 1; i < writes.size(); ++i)
+            EXPECT_GE(writes[i].atMs - writes[i - 1].atMs, QLowEnergyBluetooth::kChunkPauseMs) << "chunk " << i;
         transport.reset();
         radio.removePeripheral(peripheral.get());
         seen = {};
@@ -178,7 +180,7 @@ TEST_F(LowEnergy, ALostLinkIsReportedOnceAndNothingArrivesAfterIt)
     peripheral->dropLink();
     ASSERT_TRUE(spinUntil([&] { return seen.states.size() == 2; }));
     peripheral->notify(kTransparentNotify, bytes(kFrame));
-    spin(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(seen.states.size(), 2);
     EXPECT_EQ(seen.states[1].connectState, 0);
     EXPECT_EQ(transport->getDeviceInfo().connectState, 0);
@@ -203,10 +205,10 @@ TEST_F(LowEnergy, ADisabledFamilysBytesAreDroppedAndTheKeptBytesStay)
     connectLogger();
     transport->setDeviceType(41);
     peripheral->notify(kTransparentNotify, bytes({0xB2, 0x03}));
-    spin(20);
+    ASSERT_TRUE(settle());
     transport->setDisableDeviceType({41});
     peripheral->notify(kTransparentNotify, bytes({0x01, 0xB6}));
-    spin(20);
+    ASSERT_TRUE(settle());
     EXPECT_TRUE(seen.frames.empty());
     transport->setDisableDeviceType({});
     peripheral->notify(kTransparentNotify, bytes({0x01, 0xB6}));
@@ -278,7 +280,7 @@ TEST_F(SerialProfile, EachWayALinkEndsIsReportedOnce)
     make(false);
     transport->connectDevice();
     ASSERT_TRUE(spinUntil([&] { return !seen.states.isEmpty(); }));
-    spin(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(states(seen), QList<int>{0}) << "an error while connecting";
     EXPECT_EQ(seen.states[0].connectType, CONNECTTYPE_BLUETOOTH_SPP);
 
@@ -288,7 +290,7 @@ TEST_F(SerialProfile, EachWayALinkEndsIsReportedOnce)
     ASSERT_TRUE(spinUntil([&] { return !seen.states.isEmpty(); }));
     peripheral->dropLink(); // the socket reports an error and the disconnection
     ASSERT_TRUE(spinUntil([&] { return seen.states.size() == 2; }));
-    spin(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(states(seen), (QList<int>{2, 0})) << "the logger went away";
 
     seen = {};
@@ -298,7 +300,7 @@ TEST_F(SerialProfile, EachWayALinkEndsIsReportedOnce)
     ASSERT_TRUE(spinUntil([&] { return !seen.states.isEmpty(); }));
     transport->disConnectDevice();
     ASSERT_TRUE(spinUntil([&] { return seen.states.size() == 2; }));
-    spin(50);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(states(seen), (QList<int>{2, 0})) << "the computer ended the link";
     EXPECT_EQ(peripheral->closed, 1);
 }
@@ -320,6 +322,6 @@ TEST_F(SerialProfile, WritesWholeAndFramesReadsWithTheSerialProfileRule)
     const QByteArray crcFrame = QByteArray::fromHex("FBFC0700" "2A0102" "3059" "FDFE");
     peripheral->sendSerial(crcFrame + bytes(kFrame));
     ASSERT_TRUE(spinUntil([&] { return !seen.frames.empty(); }));
-    spin(20);
+    ASSERT_TRUE(settle());
     EXPECT_EQ(seen.frames, FrameList{kFrame});
 }

@@ -88,11 +88,13 @@ class CallbackRouting : public LinkFixture
 protected:
     void choose(int kind)
     {
-        if (kind == fullSupport)
+        if (kind == fullSupport) {
             manager->setCommTypeFullSupport();
-        else if (kind >= 0)
+            // Full support starts USB again a moment later.
+            ASSERT_TRUE(spinUntil([&] { return log.lines().contains("usb.StartManage"); }));
+        } else if (kind >= 0) {
             manager->setCommType(CONNECTTYPE(kind));
-        spin(40);
+        }
         log.clear();
     }
 
@@ -123,9 +125,12 @@ TEST_F(CallbackRouting, ANullPayloadDoesNothing)
     QSignalSpy status(facade, &Telvane::updateDataLoggerOnlineSuccess_SIGNAL);
     for (int value = 1; value <= 54; ++value)
         CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE(value), nullptr);
-    spin(20);
     EXPECT_TRUE(log.lines().isEmpty());
-    EXPECT_EQ(status.count(), 0);
+    // A logger's record after them: its signal comes after any of theirs.
+    DataLoggerInfo logger = loggerD1();
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerOnlineSuccess, &logger);
+    ASSERT_TRUE(spinUntil([&] { return status.count() > 0; }));
+    EXPECT_EQ(status.count(), 1);
 }
 
 TEST_F(CallbackRouting, ResultsBecomeTheirFacadeSignals)
@@ -151,7 +156,10 @@ TEST_F(CallbackRouting, ResultsBecomeTheirFacadeSignals)
     CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_ZephyraEnterStorageModeResultTrue, &logger);
     CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerStopCollectionSuccess, &logger);
     CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_otaProgress, &progress);
-    spin(30);
+    ASSERT_TRUE(spinUntil([&] {
+        return parameter.count() && highSpeed.count() == 2 && sensitivity.count() && storage.count() &&
+               stopped.count() && ota.count();
+    }));
 
     ASSERT_EQ(parameter.count(), 1);
     EXPECT_EQ(parameter.at(0).at(0).value<dpInfo>(), block);

@@ -35,14 +35,13 @@ protected:
     {
         LinkFixture::SetUp();
         manager->setCommType(CONNECTTYPE_SERIAL);
-        spin(40);
         log.clear();
     }
 
     void status(const DataLoggerInfo &info)
     {
         emit serial->updatedeviceStatus(info);
-        spin(5);
+        ASSERT_TRUE(awaitQueued());
     }
 
     // Hands the frames as one read of the logger's port, then reports the
@@ -93,7 +92,6 @@ TEST_F(FamilyReport, AKnownLoggerKeepsItsTypeUntilTwoReportsInARowAgree)
         SCOPED_TRACE(c.name);
         rebuild(false);
         manager->setCommType(CONNECTTYPE_SERIAL);
-        spin(40);
         status(serialLogger("K", 41));
         EXPECT_EQ(receive("K", c.stream), c.retypes);
     }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <mutex>
 
 #include <fcntl.h>
@@ -234,14 +235,32 @@ TEST_F(SerialTransport, APortThatDoesNotOpenGivesNoSignalAndStopReturns)
     QFile plain(link);
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    writeIni(dir.path(), QString("[SerialPort]\nExtraPorts=%1\n").arg(link));
+    // A logger listed after it shows the scans that went past it: the one
+    // that opens the logger, and after an unplug the one that drops it and
+    // the one that opens it again.
+    const QString second = dir.filePath("second");
+    const std::string secondMac = std::to_string(SerialPortNames::keyForPath(second));
+    PtyLogger logger(second);
+    writeIni(dir.path(), QString("[SerialPort]\nExtraPorts=%1,%2\n").arg(link, second));
     QSerialPortManagement *manager = QSerialPortManagement::getInstance();
     QueuedSpy status(manager, &SerialTransportManager::updatedeviceStatus);
+    std::vector<std::string> reported;
+    const auto takeReported = [&] {
+        for (const QList<QVariant> &args : status)
+            reported.push_back(args.at(0).value<dInfo>().deviceMac);
+        status.clear();
+    };
     manager->stopScanning(); // not running: returns at once
     manager->startScanning();
-    QTest::qWait(1300);
+    ASSERT_TRUE(awaitState(status, secondMac, 2));
+    logger.unplug();
+    ASSERT_TRUE(awaitState(status, secondMac, 0));
+    takeReported();
+    logger.plugIn();
+    ASSERT_TRUE(awaitState(status, secondMac, 2));
     manager->stopScanning();
-    EXPECT_EQ(status.size(), 0);
+    takeReported();
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), mac), 0);
 }
 
 TEST_F(SerialTransport, AReceiverOfReadsGetsEveryFrameOnceInOrderWithTheCurrentRecord)

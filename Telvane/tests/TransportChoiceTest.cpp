@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <map>
+
 namespace {
 
 const auto status = loggerStatus;
@@ -15,9 +17,24 @@ class TransportChoice : public LinkFixture
 protected:
     void choose(CONNECTTYPE kind)
     {
+        const int old = manager->getCommType();
         manager->setCommType(kind);
-        spin(40);
+        if (old != kind)
+            awaitStopOf(old);
         log.clear();
+    }
+
+    // The transports of the kind left are stopped a moment after a switch.
+    void awaitStopOf(int kind)
+    {
+        static const std::map<int, QString> stops{{CONNECTTYPE_USB, "usb.StopManage"},
+                                                  {CONNECTTYPE_SERIAL, "serial.stopScanning"},
+                                                  {CONNECTTYPE_BLE, "bt.disconnectAll"},
+                                                  {CONNECTTYPE_BLUETOOTH_SPP, "bt.disconnectAll"}};
+        const auto stop = stops.find(kind);
+        if (stop == stops.end())
+            return;
+        ASSERT_TRUE(spinUntil([&] { return log.lines().contains(stop->second); })) << stop->second.toStdString();
     }
 };
 
@@ -27,17 +44,15 @@ TEST_F(TransportChoice, SwitchingKindStartsTheNewTransportAtOnceAndStopsTheOldOn
 {
     manager->setCommType(CONNECTTYPE_USB);
     EXPECT_EQ(log.lines(), QStringList{"usb.StartManage"});
-    spin(40);
     log.clear();
 
     manager->setCommType(CONNECTTYPE_USB);
-    spin(40);
     EXPECT_TRUE(log.lines().isEmpty()) << "the same kind again changes nothing";
 
     manager->setCommType(CONNECTTYPE_SERIAL);
     EXPECT_EQ(log.lines(), QStringList{"serial.startScanning"}) << "the stop of USB waits";
     EXPECT_EQ(manager->getCommType(), CONNECTTYPE_SERIAL);
-    spin(40);
+    awaitStopOf(CONNECTTYPE_USB);
     EXPECT_EQ(log.lines(), (QStringList{"serial.startScanning", "usb.StopManage"})) << "and uses the old kind";
 }
 
@@ -46,12 +61,12 @@ TEST_F(TransportChoice, FullSupportStopsThenRestartsOnlyUsbAndKeepsBluetoothConn
     choose(CONNECTTYPE_SERIAL);
     manager->setCommTypeFullSupport();
     EXPECT_TRUE(log.lines().isEmpty());
-    spin(60);
+    ASSERT_TRUE(spinUntil([&] { return log.lines().size() >= 2; })); // the stop, then the restart
     EXPECT_EQ(log.lines(), (QStringList{"serial.stopScanning", "usb.StartManage"}));
     log.clear();
 
     manager->setCommType(CONNECTTYPE_BLE);
-    spin(60);
+    ASSERT_TRUE(spinUntil([&] { return log.lines().size() >= 3; })); // USB at once, both stops later
     EXPECT_EQ(manager->getCommType(), CONNECTTYPE_BLE);
     EXPECT_EQ(log.lines(), (QStringList{"usb.StartManage", "usb.StopManage", "bt.disconnectAll"}));
     log.clear();
@@ -129,7 +144,7 @@ TEST_F(TransportChoice, ReceivedFramesGoToTheLibrary)
     receiveDataFlow seen;
     center->onRequest = [&](INTERFACETYPE, const void *record) { seen = *static_cast<const receiveDataFlow *>(record); };
     emit serial->dataForwarding(frame);
-    spin(20);
+    ASSERT_TRUE(spinUntil([&] { return !center->codes().empty(); }));
     EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_receiveDataFlow});
     EXPECT_EQ(seen, frame);
 }
@@ -180,7 +195,7 @@ TEST_F(TransportChoice, ALoggerOfUnknownFamilyIsAskedThreeTimesBeforeItsStatusIs
 TEST_F(TransportChoice, WithFullSupportABluetoothDropOfAUsbLoggerIsNotSentButReported)
 {
     manager->setCommTypeFullSupport();
-    spin(40);
+    ASSERT_TRUE(spinUntil([&] { return log.lines().contains("usb.StartManage"); })); // started again a moment later
     usb->held.insert("AA");
     center->clear();
     QSignalSpy reported(facade, &Telvane::updateDataLoggerStatus_SIGNAL);

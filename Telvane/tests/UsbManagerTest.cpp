@@ -62,6 +62,19 @@ bool awaitState(QueuedSpy &spy, const std::string &mac, int state, int timeoutMs
 class UsbManager : public testing::Test
 {
 protected:
+    // Every signal the manager posted before now has reached the spies: a
+    // call queued through the manager's thread, then through the test
+    // thread, comes after them.
+    void awaitPostedSignals()
+    {
+        bool delivered = false;
+        QObject here;
+        QMetaObject::invokeMethod(
+            manager,
+            [&] { QMetaObject::invokeMethod(&here, [&] { delivered = true; }, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(delivered, 5000);
+    }
     void start(bool hotplug)
     {
         usb = std::make_unique<FakeUsbBackend>(hotplug);
@@ -190,8 +203,9 @@ TEST_F(UsbManager, ReEnumerationAtTheSameAddress)
     usb->unplug(second);
     usb->plug(logger(10, 0x28E9, 0x4004));
     ASSERT_TRUE(awaitState(*status, "10", 0));
-    QTest::qWait(700);
-    EXPECT_TRUE(manager->getCurrentConnectDevice().isEmpty());
+    // The scan drops the device after its report; a later scan opens the
+    // logger at the address afresh.
+    QTRY_VERIFY_WITH_TIMEOUT(manager->getCurrentConnectDevice().isEmpty(), 5000);
 }
 
 TEST_F(UsbManager, CloseAllWithTransfersInFlight)
@@ -223,9 +237,9 @@ TEST_F(UsbManager, FailingWritesAreRetriedABoundedNumberOfTimes)
     usb->failWrites(device, 100);
     manager->sendData("13", {0x01, 0x02});
     QTRY_COMPARE_WITH_TIMEOUT(usb->writeSubmissions(), 1 + QUSBCommunication::kWriteRetries, 2000);
-    QTest::qWait(100);
+    // Given up once the write's transfer is freed: no submission follows.
+    QTRY_COMPARE_WITH_TIMEOUT(usb->liveTransfers(), QUSBCommunication::kTransferCount, 5000);
     EXPECT_EQ(usb->writeSubmissions(), 1 + QUSBCommunication::kWriteRetries);
-    QTRY_COMPARE_WITH_TIMEOUT(usb->liveTransfers(), QUSBCommunication::kTransferCount, 2000);
 }
 
 TEST_F(UsbManager, DeviceFactsNamesAndDisabledTypes)
@@ -260,20 +274,25 @@ TEST_F(UsbManager, DeviceFactsNamesAndDisabledTypes)
     EXPECT_EQ(status->at(0).at(0).value<dInfo>().deviceName, "Logger17_14");
     QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, 2000);
     manager->updateDeviceInfo(fact); // unchanged: nothing
-    QTest::qWait(100);
+    awaitPostedSignals();
     EXPECT_EQ(status->size(), 1);
 
     fact.deviceType = 60; // keeps its name
     manager->updateDeviceInfo(fact);
     EXPECT_EQ(manager->getCurrentConnectDevice().value(0).deviceName, "Logger17_14");
-    QTest::qWait(100);
+    awaitPostedSignals();
     EXPECT_EQ(names.size(), 1);
 
     fact.deviceType = 59; // disabled: its data never reaches the framing
     manager->updateDeviceInfo(fact);
     frames->clear();
     usb->sendChunk(device, {0xFB, 0xFC, 0x04, 0x00, 0x00, 0x00, 0xFD, 0xFE, 0x00});
-    QTest::qWait(200);
+    // The chunk was taken and its transfer submitted again: its frames, had
+    // there been any, are posted.
+    QTRY_VERIFY_WITH_TIMEOUT(usb->queuedChunks(device) == 0
+                                 && usb->inFlight(device) == QUSBCommunication::kTransferCount,
+                             5000);
+    awaitPostedSignals();
     EXPECT_EQ(frames->size(), 0);
 }
 

@@ -178,7 +178,21 @@ protected:
     }
 
     const DataLoggerInfo *lastStatus() const { return seen.lastStatus(deviceMac); }
-    static void pause(int ms) { waitUntil([] { return false; }, ms); }
+    // Waits until every channel has at least `count` readings from the marks on.
+    bool awaitReadingsSince(const std::map<int32_t, size_t> &from, size_t count, int ms = 30000) const
+    {
+        return waitUntil(
+            [&] {
+                const auto since = readingsSince(from);
+                for (int32_t channel = 1; channel <= int32_t(kChannels); ++channel) {
+                    const auto list = since.find(channel);
+                    if (list == since.end() || list->second.size() < count)
+                        return false;
+                }
+                return true;
+            },
+            ms);
+    }
 
     // The readings of each channel from the i-th of each list on.
     std::map<int32_t, std::vector<dataLoggerDataInfo>> readingsSince(const std::map<int32_t, size_t> &marks) const
@@ -226,7 +240,7 @@ TEST_F(NoisyLine, ReadingsGoOnThroughEveryKindOfNoiseAndTheLoggerKeepsItsType)
     facade->getSensorInfo(deviceMac);
     ASSERT_TRUE(waitUntil([&] { return !seen.sensorInfo.empty() && seen.sensorInfo.back().size() == kChannels; }, 5000));
     facade->setFrequency(deviceMac, 10.0);
-    pause(200);
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the interval"; // the logger took it
     facade->startContinuouslyCollect({});
     ASSERT_TRUE(waitUntil([&] { return seen.fewestReadings(kChannels) >= 50; }, 10000));
     const auto cleanBefore = readingsSince({});
@@ -245,7 +259,7 @@ TEST_F(NoisyLine, ReadingsGoOnThroughEveryKindOfNoiseAndTheLoggerKeepsItsType)
         const size_t descriptions = seen.sensorInfo.size();
         const auto before = marks();
         relay.setNoise(phase.noise);
-        pause(2500);
+        awaitReadingsSince(before, 150);
         const auto during = readingsSince(before);
         for (int32_t channel = 1; channel <= int32_t(kChannels); ++channel) {
             EXPECT_GE(during.count(channel) ? during.at(channel).size() : 0, 150u)
@@ -257,9 +271,10 @@ TEST_F(NoisyLine, ReadingsGoOnThroughEveryKindOfNoiseAndTheLoggerKeepsItsType)
     }
 
     relay.setNoise(Noise::None);
-    pause(300); // what was on its way
+    // What was on its way came before the answer to a question asked now.
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the noise";
     const auto before = marks();
-    pause(2000);
+    ASSERT_TRUE(awaitReadingsSince(before, 150)) << "too few readings after the noise";
     expectNoGaps(readingsSince(before), 150, "clean, after");
 
     for (const DataLoggerInfo &status : seen.status) {

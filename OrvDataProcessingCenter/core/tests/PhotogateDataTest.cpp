@@ -227,10 +227,17 @@ TEST_F(PhotogateData, ConfiguringWhileTheWorkerFeedsGateFrames)
     configure(all);
     stop = true;
     feeder.join();
-    size_t withResults = 0;
-    for (const dataLoggerDataMap& map : RecordingHost::instance().payloads<CALLBACKTYPE_updateDataLoggerData>())
-        withResults += map.count(100);
-    EXPECT_GT(withResults, 0u) << "the calculators were fed while configured";
+    // The results of what was fed come on the library's result thread.
+    const auto withResults = [] {
+        size_t count = 0;
+        for (const dataLoggerDataMap& map : RecordingHost::instance().payloads<CALLBACKTYPE_updateDataLoggerData>())
+            count += map.count(100);
+        return count;
+    };
+    const auto fedBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (withResults() == 0 && std::chrono::steady_clock::now() < fedBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(withResults(), 0u) << "the calculators were fed while configured";
 
     // The last configuration works: the results of the next pass arrive as
     // one cross-channel set of t1 and t2, 0.4 ms each at the later time.

@@ -140,8 +140,7 @@ protected:
         const std::size_t before = host.count(CALLBACKTYPE_sendCommandToDevices);
         center->dataLoggerCommonInterface(code, &argument);
         const Batch marker = request(INTERFACETYPE_getFWVersion, markerDevice);
-        std::this_thread::sleep_for(50ms);
-        EXPECT_EQ(host.count(CALLBACKTYPE_sendCommandToDevices), before + 1) << "request " << code;
+        EXPECT_EQ(batchesFrom(before).size(), 1u) << "request " << code;
         ASSERT_EQ(marker.size(), 1u);
         EXPECT_EQ(marker[0].deviceMac, markerDevice);
     }
@@ -704,8 +703,7 @@ TEST_F(CommandRequests, WithoutHostCallbackNothingIsSent)
     std::string id = "m17";
     center->dataLoggerCommonInterface(INTERFACETYPE_getFWVersion, &id);
     center->setCallbackFunction(&RecordingHost::callback);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(host.count(CALLBACKTYPE_sendCommandToDevices), 0u);
+    EXPECT_TRUE(batchesFrom(0).empty());
 }
 
 TEST_F(CommandRequests, ABatchLivesUntilTheHostReturns)

@@ -55,9 +55,7 @@ protected:
         waitUntilIdle();
         host.setReaction({});
         // A delivery task may still be inside the simulated logger.
-        std::this_thread::sleep_for(20ms);
-        while (inFlight > 0)
-            std::this_thread::sleep_for(1ms);
+        waitUntilDelivered();
         DataLoggerInfo gone = logger;
         gone.connectState = 0;
         center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &gone);
@@ -70,7 +68,6 @@ protected:
     {
         if (code != CALLBACKTYPE_sendCommandToDevices)
             return;
-        ++inFlight;
         for (const CMDINFO& packet : *static_cast<const std::vector<CMDINFO>*>(payload)) {
             const auto cut = dataLoggerCodec::readLongFrame(packet.frame);
             if (packet.deviceMac != loggerId || !cut)
@@ -87,7 +84,6 @@ protected:
             receiveDataFlow record{logger, dataLoggerCodec::buildLongFrame(command, Bytes{static_cast<uint8_t>(status)})};
             center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
         }
-        --inFlight;
     }
 
     std::string firmwareFile(const std::string& name, std::size_t size)
@@ -107,6 +103,17 @@ protected:
         while (manager->isUpgrading(deviceMac) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         EXPECT_FALSE(manager->isUpgrading(deviceMac));
+    }
+
+    // Every batch handed to the simulated logger has come back from it: the
+    // worker collects a delivery once it has returned.
+    void waitUntilDelivered()
+    {
+        dataLoggerProtocolAnalysis* manager = dataLoggerProtocolAnalysis::getInstance();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (manager->hasPendingDeliveries() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_FALSE(manager->hasPendingDeliveries());
     }
 
     void upgrade(firmwareUpgradeInfo info)
@@ -160,7 +167,6 @@ protected:
     DataLoggerInfo logger;
     fs::path folder;
     std::mutex mutex;
-    std::atomic<int> inFlight{0};
     std::vector<SeenCommand> seenCommands;
     std::function<int(const SeenCommand&, const std::vector<SeenCommand>&)> script;
 };
@@ -238,7 +244,9 @@ TEST_F(FirmwareUpgrade, APageThatFailsThreeTimesEndsTheUpgrade)
     upgrade(request({firmwareFile("app.bin", 100)}));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_otaProgress, 1));
     EXPECT_EQ(progress(), std::vector<double>{-1.0});
-    std::this_thread::sleep_for(50ms);
+    // The sequence has ended and every command it sent has been answered.
+    waitUntilIdle();
+    waitUntilDelivered();
     const auto commands = seen();
     EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const SeenCommand& c) { return c.command == 0x83; }), 3);
     EXPECT_EQ(std::count_if(commands.begin(), commands.end(), [](const SeenCommand& c) { return c.command == 0x84; }), 0);

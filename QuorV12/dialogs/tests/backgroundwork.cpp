@@ -64,8 +64,11 @@ void expectHandedOverOnce(Make make, Check check)
         cancelled = watcher->isCanceled();
     });
     ASSERT_TRUE(waitUntil([&] { return calls > 0; }, 10000)) << "the result never came";
-    // What the pool's thread told after, delivered.
-    waitUntil([] { return false; }, 50);
+    // What the pool's thread told after, delivered: the thread had ended
+    // before the result was taken, so a call queued now comes after it all.
+    bool later = false;
+    QMetaObject::invokeMethod(&owner, [&] { later = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(waitUntil([&] { return later; }, 10000));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(cancelled);
 }

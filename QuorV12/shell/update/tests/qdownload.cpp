@@ -76,14 +76,6 @@ QByteArray fileContent(const QString &path)
 class DownloadTest : public ::testing::Test
 {
 protected:
-    // Waits until the downloader has nothing left to do: the last URL given
-    // has been requested and answered.
-    bool waitForRequests(int count)
-    {
-        return QTest::qWaitFor([&] { return server.requests().size() >= count; }, 5000) &&
-               (QTest::qWait(200), true);
-    }
-
     IsolatedFolders folders;
     LoopbackServer server;
     QDownload downloader;

@@ -4,6 +4,7 @@
 // its arguments.
 #include "shell/update/softwareupdate.h"
 #include "shell/update/specialexpupdate.h"
+#include "shell/update/updateprocessbar.h"
 
 #include "dialogs/ptforpx.h"
 #include "dialogs/unsavedrun.h"
@@ -28,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -117,6 +119,19 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // The service's answer to the update's request has been handled: the
+    // update drops its reply then.
+    static bool answerHandled(const QObject &update) { return update.findChildren<QNetworkReply *>().isEmpty(); }
+
+    // A download started shows its progress bar at once.
+    static bool progressBarShown()
+    {
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget *widget) {
+            return qobject_cast<updateProcessBar *>(widget) && widget->isVisible();
+        });
     }
 
     QTemporaryDir work;
@@ -267,7 +282,8 @@ TEST_F(UpdateTest, LaterWithTheBoxTickedStopsTheReminderAndDownloadsNothing)
     ASSERT_TRUE(waitUntil([&] { return driver.finished(); })) << driver.report();
     // Read as a non-zero integer, which the start-up's check needs.
     EXPECT_EQ(stateStorageValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify")), QStringLiteral("1"));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return answerHandled(update); }));
+    EXPECT_FALSE(progressBarShown());
     EXPECT_TRUE(service.downloads.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(program + QStringLiteral("/installer-arguments")));
 }
@@ -277,8 +293,8 @@ TEST_F(UpdateTest, NothingIsSentWithoutAnHttpsService)
     IsolatedFolders::writeFile(program + QStringLiteral("/config.ini"),
                                "[UpdateService]\nURL=http://127.0.0.1:1\nAccessKeyTemplate=x%1\n");
     softwareUpdate update;
-    update.requestVersionInfo();
-    QTest::qWait(200);
+    EXPECT_FALSE(update.requestVersionInfo()) << "nothing asked";
+    EXPECT_TRUE(answerHandled(update)) << "no request under way";
     EXPECT_TRUE(service.requests.isEmpty());
 }
 
@@ -322,7 +338,7 @@ TEST_P(UpdateFailureTest, TellsTheUserAndLeavesTheProgramFolderAsItWas)
     update.requestVersionInfo();
     ASSERT_TRUE(waitUntil([&] { return driver.finished() || !driver.failures().isEmpty(); }, 20000));
     EXPECT_TRUE(driver.finished()) << driver.report();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitUntil([] { return noMessageBoxShown(); }));
     EXPECT_EQ(snapshot(program), before);
 }
 
@@ -382,7 +398,7 @@ TEST_F(UpdateTest, TheSpecialPackageIsAskedOnceInstalledOverTheProgramAndNotOffe
     update = std::make_unique<specialExpUpdate>();
     update->requestSpecialExpInfo();
     ASSERT_TRUE(waitUntil([&] { return service.requests.size() == 2; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntil([&] { return answerHandled(*update); }));
     EXPECT_TRUE(noMessageBoxShown());
     EXPECT_EQ(service.downloads, QStringList({special}));
 }
