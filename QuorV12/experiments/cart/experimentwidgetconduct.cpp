@@ -34,7 +34,7 @@ void experimentWidget::pointsCleared()
                 return true;
         return false;
     });
-    experimentPointsCleared(this, pointsLeft ? clearedPoints::part : clearedPoints::all);
+    experimentReadingsCleared(this, pointsLeft);
 }
 
 bool experimentWidget::droppedPointsMayGo(bool pointsGo)

@@ -10,6 +10,7 @@
 #include "Telvane.h"
 
 #include <QCloseEvent>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <map>
@@ -170,4 +171,21 @@ void experimentPointsCleared(const QObject *inside, clearedPoints cleared)
 {
     if (runWatch *watch = runWatch::around(inside))
         watch->pointsCleared(cleared);
+}
+
+void experimentReadingsCleared(const QObject *inside, bool readingsLeft)
+{
+    experimentPointsCleared(inside, readingsLeft ? clearedPoints::part : clearedPoints::all);
+}
+
+bool tableHoldsReadings(const QTableWidget *table, const std::vector<int> &columns, int firstRow)
+{
+    std::vector<int> every;
+    for (int column = 0; columns.empty() && column < table->columnCount(); ++column)
+        every.push_back(column);
+    for (int row = firstRow; row < table->rowCount(); ++row)
+        for (int column : columns.empty() ? every : columns)
+            if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty())
+                return true;
+    return false;
 }

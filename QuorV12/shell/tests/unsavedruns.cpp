@@ -22,8 +22,13 @@
 #include "experiments/junior/exp5116.h"
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/testing/experimentfixture.h"
+#include "experiments/senior/ampereforceexp.h"
+#include "experiments/senior/ampereforcesummarytable.h"
+#include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp31013.h"
 #include "experiments/senior/exp35008.h"
+#include "experiments/senior/exp35009.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/globalcontrol.h"
@@ -42,6 +47,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -429,6 +435,7 @@ protected:
         resistance.reset();
         heart.reset();
         bridge.reset();
+        studied.reset();
         ExperimentRunFixture::TearDown();
     }
 
@@ -670,6 +677,135 @@ protected:
     std::unique_ptr<Exp5116> heart;
     std::unique_ptr<Exp35008> bridge;
     QWidget *cart = nullptr; // a cart window: forced vibration or the disc
+
+    // The windows that take their readings into studies (a tab, a table) one
+    // at a time, its sensors reported with a reading each.
+    enum class Studies { Bridge, Ampere, Suspension, SecondLaw };
+    void openStudies(Studies which)
+    {
+        switch (which) {
+        case Studies::Bridge:
+            studied = std::make_unique<Exp35008>();
+            break;
+        case Studies::Ampere:
+            studied = std::make_unique<AmpereForce::AmpereForceExp>();
+            break;
+        case Studies::Suspension:
+            studied = std::make_unique<Exp35009>();
+            break;
+        case Studies::SecondLaw:
+            studied = std::make_unique<Exp1004>();
+            break;
+        }
+        studied->setAttribute(Qt::WA_DeleteOnClose, false);
+        studied->resize(1024, 768);
+        studied->show();
+        DialogDriver::deliverPosted();
+        std::map<int32_t, RealSensorInfo> sensors;
+        switch (which) {
+        case Studies::Bridge:
+            sensors = {{2, sensorOf(7, 2, "F")}};
+            break;
+        case Studies::Ampere:
+            sensors = {{1, sensorOf(3, 1, "B")}, {2, sensorOf(19, 2, "I")}, {3, sensorOf(7, 3, "F")}};
+            break;
+        case Studies::Suspension:
+            sensors = {{1, sensorOf(7, 1, "F1")}, {2, sensorOf(7, 2, "F2")}, {3, sensorOf(7, 3, "F3")},
+                       {4, sensorOf(7, 4, "F4")}};
+            break;
+        case Studies::SecondLaw:
+            sensors = {{1, sensorOf(97, 1, "A")}, {2, sensorOf(150, 2, "B")}};
+            break;
+        }
+        reportSensors(sensors);
+        advance(1000);
+        if (which != Studies::SecondLaw)
+            for (const auto &[channel, sensor] : sensors)
+                reportData(readingsOf(sensor.varName.c_str(), {{0, 1.5}}, channel));
+        DialogDriver::deliverPosted();
+        takeRequests();
+    }
+    // A reading recorded into the study's current row, as its 记录 (the
+    // second law's: a run, the flag through both gates).
+    void recordIn(Studies which, int study)
+    {
+        switch (which) {
+        case Studies::Bridge:
+            studiedAs<Exp35008>()->button(study, Exp35008::recordCommand)->click();
+            break;
+        case Studies::Ampere:
+            studiedAs<AmpereForce::AmpereForceExp>()->button(study, AmpereForce::AmpereForceExp::recordCommand)->click();
+            break;
+        case Studies::Suspension:
+            QMetaObject::invokeMethod(studied.get(), study == 0 ? "recordButtonClicked1" : "recordButtonClicked2");
+            break;
+        case Studies::SecondLaw: {
+            auto *window = studiedAs<Exp1004>();
+            window->experimentChooser()->setCurrentRow(study);
+            DialogDriver::deliverPosted();
+            window->startToolButton()->click();
+            DialogDriver::deliverPosted();
+            reportData(gateEdges("A", {{1000, true}, {1050, false}}, 1));
+            reportData(gateEdges("B", {{2000, true}, {2030, false}}, 2));
+            break;
+        }
+        }
+        DialogDriver::deliverPosted();
+    }
+    // The study's 清屏, or its 删除 of the first row.
+    void clearIn(Studies which, int study, bool firstRowOnly = false)
+    {
+        if (firstRowOnly)
+            studyTable(which, study)->setCurrentCell(0, 0);
+        switch (which) {
+        case Studies::Bridge:
+            studiedAs<Exp35008>()
+                ->button(study, firstRowOnly ? Exp35008::deleteCommand : Exp35008::clearCommand)
+                ->click();
+            break;
+        case Studies::Ampere:
+            studiedAs<AmpereForce::AmpereForceExp>()
+                ->button(study, firstRowOnly ? AmpereForce::AmpereForceExp::deleteCommand
+                                             : AmpereForce::AmpereForceExp::clearCommand)
+                ->click();
+            break;
+        case Studies::Suspension:
+            QMetaObject::invokeMethod(studied.get(), QStringLiteral("%1ButtonClicked%2")
+                                                         .arg(firstRowOnly ? "delete" : "clear")
+                                                         .arg(study + 1)
+                                                         .toLatin1());
+            break;
+        case Studies::SecondLaw:
+            studiedAs<Exp1004>()->experimentChooser()->setCurrentRow(study);
+            DialogDriver::deliverPosted();
+            studiedAs<Exp1004>()->clearToolButton()->click();
+            break;
+        }
+        DialogDriver::deliverPosted();
+    }
+    QTableWidget *studyTable(Studies which, int study) const
+    {
+        switch (which) {
+        case Studies::Bridge:
+            return studiedAs<Exp35008>()->table(study);
+        case Studies::Ampere: {
+            auto *window = studiedAs<AmpereForce::AmpereForceExp>();
+            return study == AmpereForce::AmpereForceExp::formulaStudy ? window->summary() : window->table(study);
+        }
+        case Studies::Suspension:
+            return studiedAs<Exp35009>()->table(study);
+        case Studies::SecondLaw:
+            return study == 0 ? studiedAs<Exp1004>()->massResults() : studiedAs<Exp1004>()->forceResults();
+        }
+        return nullptr;
+    }
+    template <class Window>
+    Window *studiedAs() const
+    {
+        return static_cast<Window *>(studied.get());
+    }
+
+    std::unique_ptr<QWidget> studied;
 };
 
 // For each last run and each command, the question exactly where recorded
@@ -721,6 +857,86 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
             EXPECT_EQ(discard.texts(), QStringList{kQuestion});
         }
     }
+}
+
+// A study cleared or its row deleted: where that took the last reading the
+// window held, its close asks nothing; where another study still holds one,
+// the close asks. The Ampère summary's rows count as the studies' do.
+TEST_F(UnsavedExperimentPoints, AClearOfTheLastReadingsLeavesNothingToAskAbout)
+{
+    using A = AmpereForce::AmpereForceExp;
+    enum Step { Record, Clear, DeleteRow };
+    struct Case
+    {
+        const char *name;
+        Studies window;
+        std::vector<std::pair<Step, int>> steps; // each with its study
+        bool closeAsks;
+    };
+    const Case cases[] = {
+        {"bridge, one study cleared", Studies::Bridge, {{Record, 0}, {Clear, 0}}, false},
+        {"bridge, torque study cleared", Studies::Bridge, {{Record, 2}, {Clear, 2}}, false},
+        {"bridge, its row deleted", Studies::Bridge, {{Record, 1}, {DeleteRow, 1}}, false},
+        {"bridge, one of two studies cleared", Studies::Bridge, {{Record, 0}, {Record, 1}, {Clear, 0}}, true},
+        {"Ampère force, one study cleared", Studies::Ampere, {{Record, A::currentStudy}, {Clear, A::currentStudy}}, false},
+        {"Ampère force, its row deleted", Studies::Ampere, {{Record, A::angleStudy}, {DeleteRow, A::angleStudy}}, false},
+        {"Ampère force, the summary", Studies::Ampere, {{Record, A::formulaStudy}}, true},
+        {"Ampère force, the summary cleared", Studies::Ampere, {{Record, A::formulaStudy}, {Clear, A::formulaStudy}}, false},
+        {"Ampère force, the summary's row deleted", Studies::Ampere,
+         {{Record, A::formulaStudy}, {DeleteRow, A::formulaStudy}}, false},
+        {"Ampère force, a study cleared beside the summary", Studies::Ampere,
+         {{Record, A::formulaStudy}, {Record, A::lengthStudy}, {Clear, A::lengthStudy}}, true},
+        {"Ampère force, the summary cleared beside a study", Studies::Ampere,
+         {{Record, A::formulaStudy}, {Record, A::lengthStudy}, {Clear, A::formulaStudy}}, true},
+        {"suspension bridge, one study cleared", Studies::Suspension, {{Record, 1}, {Clear, 1}}, false},
+        {"suspension bridge, its row deleted", Studies::Suspension, {{Record, 0}, {DeleteRow, 0}}, false},
+        {"suspension bridge, one of two studies cleared", Studies::Suspension, {{Record, 0}, {Record, 1}, {Clear, 1}},
+         true},
+        {"second law, one table cleared", Studies::SecondLaw, {{Record, 0}, {Clear, 0}}, false},
+        {"second law, one of two tables cleared", Studies::SecondLaw, {{Record, 0}, {Record, 1}, {Clear, 1}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        openStudies(c.window);
+        {
+            MessageBoxAnswerer discard(QStringLiteral("不保存"));
+            for (const auto &[step, study] : c.steps) {
+                if (step == Record) {
+                    const QString before = tableText(studyTable(c.window, study));
+                    recordIn(c.window, study);
+                    ASSERT_NE(tableText(studyTable(c.window, study)), before) << "recorded";
+                } else {
+                    clearIn(c.window, study, step == DeleteRow);
+                }
+            }
+        }
+        MessageBoxAnswerer cancel(QStringLiteral("取消"));
+        EXPECT_EQ(studied->close(), !c.closeAsks);
+        EXPECT_EQ(cancel.texts(), c.closeAsks ? QStringList{kQuestion} : QStringList());
+    }
+}
+
+// The Ampère summary's clear over rows not saved asks first; cancelled, the
+// rows stay, discarded, they go.
+TEST_F(UnsavedExperimentPoints, TheAmpereSummarysClearAsksOverUnsavedRows)
+{
+    using A = AmpereForce::AmpereForceExp;
+    openStudies(Studies::Ampere);
+    recordIn(Studies::Ampere, A::formulaStudy);
+    const QString before = tableText(studyTable(Studies::Ampere, A::formulaStudy));
+    ASSERT_TRUE(before.contains(QStringLiteral("1.5")));
+    {
+        MessageBoxAnswerer cancel(QStringLiteral("取消"));
+        clearIn(Studies::Ampere, A::formulaStudy);
+        EXPECT_EQ(cancel.texts(), QStringList{kQuestion});
+    }
+    EXPECT_EQ(tableText(studyTable(Studies::Ampere, A::formulaStudy)), before) << "cancelled, the rows stay";
+    MessageBoxAnswerer discard(QStringLiteral("不保存"));
+    clearIn(Studies::Ampere, A::formulaStudy);
+    EXPECT_EQ(discard.texts(), QStringList{kQuestion});
+    EXPECT_FALSE(tableText(studyTable(Studies::Ampere, A::formulaStudy)).contains(QStringLiteral("1.5")));
 }
 
 } // namespace
