@@ -4,6 +4,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/curvecolours.h"
@@ -267,6 +268,9 @@ void frictionTrials::stop()
 
 void frictionTrials::clear()
 {
+    const std::vector<int> trials{kFirstTrial, kFirstTrial + 1, kLastTrial};
+    if (tableHoldsReadings(resultTable, trials) && !experimentRunMayClear(window))
+        return;
     for (int row = 0; row < resultTable->rowCount(); ++row)
         for (int column = kFirstTrial; column <= kMeanColumn; ++column)
             writeCell(row, column, QString(), std::nullopt);
@@ -294,7 +298,9 @@ void frictionTrials::calibrate()
 
 void frictionTrials::setConditions(const QStringList &conditions)
 {
+    // Asked in the conditions dialog's own question: every trial goes.
     fillConditions(conditions, false);
+    experimentPointsCleared(window, clearedPoints::all);
 }
 
 void frictionTrials::fillConditions(const QStringList &conditions, bool initial)

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <qcustomplot.h>
+
 #include <map>
 #include <vector>
 
@@ -187,5 +189,13 @@ bool tableHoldsReadings(const QTableWidget *table, const std::vector<int> &colum
         for (int column : columns.empty() ? every : columns)
             if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty())
                 return true;
+    return false;
+}
+
+bool plotHoldsReadings(const QCustomPlot *plot, int graph)
+{
+    for (int g = 0; g < plot->graphCount(); ++g)
+        if ((graph < 0 || g == graph) && !plot->graph(g)->data()->isEmpty())
+            return true;
     return false;
 }

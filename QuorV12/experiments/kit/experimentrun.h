@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QCustomPlot;
 class QObject;
 class QTableWidget;
 class QWidget;
@@ -72,3 +73,6 @@ void experimentReadingsCleared(const QObject *inside, bool readingsLeft);
 // Whether a cell of `columns` (every column where none is named) in the rows
 // of `table` from `firstRow` on holds a reading: shows a text.
 bool tableHoldsReadings(const QTableWidget *table, const std::vector<int> &columns = {}, int firstRow = 0);
+// Whether a graph of `plot` (graph `graph` only, where one is named) holds a
+// point.
+bool plotHoldsReadings(const QCustomPlot *plot, int graph = -1);
