@@ -563,6 +563,9 @@ void seniorSecondaryFrictionExp::startTrial(int runNumber)
     steps.atStart = [this] { idle = 0; };
     if (runNumber == 3 && !carQuality2EditingFinished())
         return;
+    // The first run's trial again: its curve, Fmax and F before go.
+    if (runNumber == 1 && holdsReadings(1) && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     newPointCount = 0;
     if (runNumber == 1) {
         clearRun(1);

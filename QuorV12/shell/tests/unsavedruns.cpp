@@ -817,7 +817,7 @@ protected:
             window->runListWidget()->setCurrentCell(study, 0);
             DialogDriver::deliverPosted();
             recordRun(window->buttonsOf(study).start, window->buttonsOf(study).stop,
-                      [this] { reportData(readingsOf("F", {{0, 1.5}, {1, 1.6}})); });
+                      [this] { reportData(readingsOf("F", {{0, 1.5}, {1, 1.6 + recorded}})); });
             break;
         }
         case Studies::Reaction: {
@@ -1047,6 +1047,8 @@ TEST_F(UnsavedExperimentPoints, AClearOfTheLastReadingsLeavesNothingToAskAbout)
         {"senior friction, one of two runs cleared", Studies::SeniorFriction, {{Record, 1}, {Record, 4}, {Clear, 4}},
          1, true},
         {"senior friction, an empty run cleared", Studies::SeniorFriction, {{Record, 1}, {Clear, 2}}, 0, true},
+        {"senior friction, its first run recorded again", Studies::SeniorFriction, {{Record, 1}, {Record, 1}}, 1, true},
+        {"senior friction, a second run", Studies::SeniorFriction, {{Record, 1}, {Record, 4}}, 0, true},
         {"reaction rate, its run cleared", Studies::Reaction, {{Record, 1}, {Record, 2}, {Clear, 1}}, 1, false},
         {"reaction rate, a condition deleted", Studies::Reaction, {{Record, 1}, {DeleteRow, 1}}, 1, false},
         {"reaction rate, one of two conditions deleted", Studies::Reaction,
