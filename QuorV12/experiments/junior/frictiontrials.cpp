@@ -207,6 +207,11 @@ void frictionTrials::start()
 {
     if (!forceSensor || running || calibrating)
         return;
+    // A trial recorded again: its mean and curve before go.
+    const QTableWidgetItem *cell = resultTable->currentItem();
+    if (cell && cell->column() >= kFirstTrial && cell->column() <= kLastTrial && !cell->text().isEmpty()
+        && !experimentRunMayClear(window, clearedPoints::part))
+        return;
     lockTable(false);
     running = true;
     ++trialNumber;

@@ -808,7 +808,7 @@ protected:
             window->trials()->table()->setCurrentCell(study, 1);
             recordRun(window->startToolButton(), window->stopToolButton(), [this] {
                 reportData(gateEdges("G", {{1.0, true}}, 2));
-                reportData(readingsOf("F", {{1, 1.2}}));
+                reportData(readingsOf("F", {{1, 1.2 + 0.1 * recorded}}));
             });
             break;
         }
@@ -1043,6 +1043,8 @@ TEST_F(UnsavedExperimentPoints, AClearOfTheLastReadingsLeavesNothingToAskAbout)
         {"resistance, an empty study cleared", Studies::Resistance, {{Record, 0}, {Clear, 1}}, 0, true},
         {"friction trials cleared", Studies::Friction, {{Record, 0}, {Record, 1}, {Clear, 0}}, 1, false},
         {"friction trials, new conditions", Studies::Friction, {{Record, 0}, {ClearAskedByTheWindow, 0}}, 0, false},
+        {"friction trials, a trial recorded again", Studies::Friction, {{Record, 0}, {Record, 0}}, 1, true},
+        {"friction trials, the next condition", Studies::Friction, {{Record, 0}, {Record, 1}}, 0, true},
         {"senior friction, its run cleared", Studies::SeniorFriction, {{Record, 1}, {Clear, 1}}, 1, false},
         {"senior friction, one of two runs cleared", Studies::SeniorFriction, {{Record, 1}, {Record, 4}, {Clear, 4}},
          1, true},
