@@ -29,12 +29,9 @@ void experimentWidget::pointsCleared()
 {
     const QList<QCustomPlot *> plots = findChildren<QCustomPlot *>();
     const bool pointsLeft = std::any_of(plots.begin(), plots.end(), [](const QCustomPlot *plot) {
-        for (int graph = 0; graph < plot->graphCount(); ++graph)
-            if (!plot->graph(graph)->data()->isEmpty())
-                return true;
-        return false;
+        return plotHoldsReadings(plot);
     });
-    experimentPointsCleared(this, pointsLeft ? clearedPoints::part : clearedPoints::all);
+    experimentReadingsCleared(this, pointsLeft);
 }
 
 bool experimentWidget::droppedPointsMayGo(bool pointsGo)

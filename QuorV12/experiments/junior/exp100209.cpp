@@ -361,6 +361,8 @@ void Exp100209::removeClicked()
         for (int c : {kImmersed, kBuoyancy, kCupWithLiquid, kDisplaced})
             clearCell(measurementTable, row, c);
     }
+    experimentReadingsCleared(this, tableHoldsReadings(measurementTable, {kWeight, kImmersed, kCup, kCupWithLiquid},
+                                                       kFirstRow));
 }
 
 void Exp100209::clearClicked()

@@ -203,7 +203,7 @@ Exp20101::Exp20101(QWidget *parent)
     const std::pair<QAbstractButton *, const char *> connections[] = {
         {setPushButton, SLOT(setButtonClicked())},           {calibrationToolButton, SLOT(calibrationClicked())},
         {startToolButton, SLOT(startButtonClicked())},       {stopToolButton, SLOT(stopButtonClicked())},
-        {clearToolButton, SLOT(clear())},
+        {clearToolButton, SLOT(clearClicked())},
     };
     for (const auto &[button, slot] : connections)
         connect(button, SIGNAL(clicked()), this, slot, Qt::QueuedConnection);
@@ -383,6 +383,13 @@ void Exp20101::stopButtonClicked()
     setCommandButtons(true);
 }
 
+void Exp20101::clearClicked()
+{
+    if (plotHoldsReadings(pressurePlot) && !experimentRunMayClear(this))
+        return;
+    clear();
+}
+
 void Exp20101::clear()
 {
     for (int g = 0; g < pressurePlot->graphCount(); ++g)
@@ -391,6 +398,7 @@ void Exp20101::clear()
     pressurePlot->yAxis->setRange(kInitialY);
     pressurePlot->replot(QCustomPlot::rpQueuedReplot);
     rebuildTable();
+    experimentPointsCleared(this, clearedPoints::all);
 }
 
 void Exp20101::clearTableForColumn(int column)

@@ -59,6 +59,9 @@ public slots:
     void calibrationClicked();
     void startButtonClicked();
     void stopButtonClicked();
+    // "清屏": asks first over readings not saved.
+    void clearClicked();
+    // Every curve and the table emptied (the pupil asked already).
     void clear();
     void clearTableForColumn(int column);
     void calibrationP(double currentValue, std::vector<int32> currentADArray, double calibrateValue);

@@ -4,6 +4,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/curvecolours.h"
@@ -206,6 +207,11 @@ void frictionTrials::start()
 {
     if (!forceSensor || running || calibrating)
         return;
+    // A trial recorded again: its mean and curve before go.
+    const QTableWidgetItem *cell = resultTable->currentItem();
+    if (cell && cell->column() >= kFirstTrial && cell->column() <= kLastTrial && !cell->text().isEmpty()
+        && !experimentRunMayClear(window, clearedPoints::part))
+        return;
     lockTable(false);
     running = true;
     ++trialNumber;
@@ -267,6 +273,9 @@ void frictionTrials::stop()
 
 void frictionTrials::clear()
 {
+    const std::vector<int> trials{kFirstTrial, kFirstTrial + 1, kLastTrial};
+    if (tableHoldsReadings(resultTable, trials) && !experimentRunMayClear(window))
+        return;
     for (int row = 0; row < resultTable->rowCount(); ++row)
         for (int column = kFirstTrial; column <= kMeanColumn; ++column)
             writeCell(row, column, QString(), std::nullopt);
@@ -294,7 +303,9 @@ void frictionTrials::calibrate()
 
 void frictionTrials::setConditions(const QStringList &conditions)
 {
+    // Asked in the conditions dialog's own question: every trial goes.
     fillConditions(conditions, false);
+    experimentPointsCleared(window, clearedPoints::all);
 }
 
 void frictionTrials::fillConditions(const QStringList &conditions, bool initial)

@@ -95,8 +95,10 @@ public:
     void dataDelivered(const std::map<int32,std::vector<dataLoggerDataInfo>> &readings);
     void start();
     void stop();
+    // Asks before it throws trials away that were not saved.
     void clear();
     void calibrate();
+    // Conditions chosen in the dialog, which asked about the trials they clear.
     void setConditions(const QStringList &conditions);
     // The mean of a row once its three trials are written.
     void trialChanged(QTableWidgetItem *item);

@@ -10,7 +10,10 @@
 #include "Telvane.h"
 
 #include <QCloseEvent>
+#include <QTableWidget>
 #include <QWidget>
+
+#include <qcustomplot.h>
 
 #include <map>
 #include <vector>
@@ -170,4 +173,29 @@ void experimentPointsCleared(const QObject *inside, clearedPoints cleared)
 {
     if (runWatch *watch = runWatch::around(inside))
         watch->pointsCleared(cleared);
+}
+
+void experimentReadingsCleared(const QObject *inside, bool readingsLeft)
+{
+    experimentPointsCleared(inside, readingsLeft ? clearedPoints::part : clearedPoints::all);
+}
+
+bool tableHoldsReadings(const QTableWidget *table, const std::vector<int> &columns, int firstRow)
+{
+    std::vector<int> every;
+    for (int column = 0; columns.empty() && column < table->columnCount(); ++column)
+        every.push_back(column);
+    for (int row = firstRow; row < table->rowCount(); ++row)
+        for (int column : columns.empty() ? every : columns)
+            if (const QTableWidgetItem *item = table->item(row, column); item && !item->text().isEmpty())
+                return true;
+    return false;
+}
+
+bool plotHoldsReadings(const QCustomPlot *plot, int graph)
+{
+    for (int g = 0; g < plot->graphCount(); ++g)
+        if ((graph < 0 || g == graph) && !plot->graph(g)->data()->isEmpty())
+            return true;
+    return false;
 }

@@ -10,8 +10,11 @@
 // (experimentRunMayClear); a Start that only adds a trial asks nothing.
 
 #include <functional>
+#include <vector>
 
+class QCustomPlot;
 class QObject;
+class QTableWidget;
 class QWidget;
 class Telvane;
 
@@ -61,3 +64,15 @@ bool experimentRunMayClear(const QObject *inside, clearedPoints cleared = cleare
 // on: all of its points gone, it holds nothing unsaved until its next points
 // come; a part gone, the points it still holds stay as they were.
 void experimentPointsCleared(const QObject *inside, clearedPoints cleared);
+// After a clear, a deleted row or a deleted column of the window around
+// `inside` (asked about in the kit's question, in its own or in none): with
+// no reading left anywhere in the window it holds nothing unsaved, as after
+// a clear of all; with one left, the points it still holds stay as they
+// were.
+void experimentReadingsCleared(const QObject *inside, bool readingsLeft);
+// Whether a cell of `columns` (every column where none is named) in the rows
+// of `table` from `firstRow` on holds a reading: shows a text.
+bool tableHoldsReadings(const QTableWidget *table, const std::vector<int> &columns = {}, int firstRow = 0);
+// Whether a graph of `plot` (graph `graph` only, where one is named) holds a
+// point.
+bool plotHoldsReadings(const QCustomPlot *plot, int graph = -1);

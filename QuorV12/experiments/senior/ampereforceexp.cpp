@@ -460,6 +460,7 @@ void AmpereForceExp::deleteRow(int which)
         return;
     for (int column : {kForceColumn, kKeyColumn})
         writeCell(table, row, column, std::nullopt, 0);
+    readingsCleared();
     redrawPoints(which);
     updateDeleteButton(which);
 }
@@ -472,6 +473,7 @@ void AmpereForceExp::clearStudy(int which)
     for (int row = 0; row < kRows; ++row)
         for (int column : {kForceColumn, kKeyColumn})
             writeCell(table, row, column, std::nullopt, 0);
+    readingsCleared();
     table->selectRow(0);
     plots[which]->graph(0)->setLineStyle(QCPGraph::lsNone);
     redrawPoints(which);
@@ -499,6 +501,7 @@ void AmpereForceExp::recordButtonClicked4()
     writeCell(summaryTable, row, T::lengthColumn, wireLength, kLengthDecimals);
     writeCell(summaryTable, row, T::angleColumn, fieldAngle, 0);
     writeCell(summaryTable, row, T::forceColumn, lastForceValue, kForceDecimals);
+    experimentPointsTaken(this);
     selectNextRow(summaryTable, row);
     updateCalculateButton();
 }
@@ -510,17 +513,31 @@ void AmpereForceExp::deleteButtonClicked4()
         return;
     for (int column = T::turnsColumn; column < T::columns; ++column)
         writeCell(summaryTable, row, column, std::nullopt, 0);
+    readingsCleared();
     updateCalculateButton();
     updateDeleteButton(formulaStudy);
 }
 
 void AmpereForceExp::clearButtonClicked4()
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     for (int row = 0; row < kRows; ++row)
         for (int column = T::turnsColumn; column < T::columns; ++column)
             writeCell(summaryTable, row, column, std::nullopt, 0);
+    readingsCleared();
     summaryTable->selectRow(0);
     updateCalculateButton();
+}
+
+void AmpereForceExp::readingsCleared()
+{
+    const std::vector<int> measured{T::turnsColumn, T::fieldColumn, T::currentColumn,
+                                    T::lengthColumn, T::angleColumn, T::forceColumn};
+    experimentReadingsCleared(this, tableHoldsReadings(summaryTable, measured)
+                                        || std::any_of(std::begin(tables), std::end(tables), [](const QTableWidget *table) {
+                                               return tableHoldsReadings(table, {kForceColumn, kKeyColumn});
+                                           }));
 }
 
 void AmpereForceExp::calculateButtonClicked4()

@@ -116,6 +116,9 @@ private:
     void fitLine(int which);
     void deleteRow(int which);
     void clearStudy(int which);
+    // After a clear or a deleted row: the kit told whether a reading is left
+    // in the studies' tables or the summary.
+    void readingsCleared();
     void updateDeleteButton(int which);
     void updateCalculateButton();
     void applySensorLook();

@@ -613,6 +613,7 @@ void Exp1004::clearButtonClicked()
             table->item(row, column)->setText(QString());
             table->item(row, column)->setData(kValueRole, QVariant());
         }
+    experimentReadingsCleared(this, tableHoldsReadings(massTable) || tableHoldsReadings(forceTable));
     table->setCurrentCell(0, 0);
     for (CustomPlotEx *plot : mass ? QList<CustomPlotEx *>{mPlot1, mPlot2} : QList<CustomPlotEx *>{nPlot1})
         clearPlot(plot);

@@ -489,12 +489,9 @@ void Exp31013::showAreaView(int view)
     buttons[kAreaStudy][fitButton]->setText(view == 0 ? tr("曲线") : tr("直线拟合"));
 }
 
-void Exp31013::deleteRow(int study)
+void Exp31013::emptyRow(int study, int row)
 {
     QTableWidget *table = tables[study];
-    const int row = table->currentRow();
-    if (row < 0)
-        return;
     for (int column = 1; column < table->columnCount(); ++column)
         setCellNumber(table, row, column, std::nullopt, 2);
     for (int plot : kStudyPlots[study]) {
@@ -504,13 +501,34 @@ void Exp31013::deleteRow(int study)
     }
 }
 
+bool Exp31013::holdsReadings(int study) const
+{
+    return tableHoldsReadings(tables[study], {kReadingColumns[study][0], kReadingColumns[study][1]});
+}
+
+void Exp31013::readingsCleared()
+{
+    experimentReadingsCleared(this, holdsReadings(kLengthStudy) || holdsReadings(kAreaStudy)
+                                        || holdsReadings(kMaterialStudy));
+}
+
+void Exp31013::deleteRow(int study)
+{
+    const int row = tables[study]->currentRow();
+    if (row < 0)
+        return;
+    emptyRow(study, row);
+    readingsCleared();
+}
+
 void Exp31013::clearStudy(int study)
 {
+    if (holdsReadings(study) && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     QTableWidget *table = tables[study];
-    for (int row = 0; row < kRows; ++row) {
-        table->setCurrentCell(row, 0);
-        deleteRow(study);
-    }
+    for (int row = 0; row < kRows; ++row)
+        emptyRow(study, row);
+    readingsCleared();
     table->setCurrentCell(0, 0);
     for (studyButton which : {calculateButton, pointsButton, fitButton})
         setButtonState(buttons[study][which], false);

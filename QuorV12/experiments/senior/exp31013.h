@@ -104,9 +104,15 @@ private:
     void showAreaView(int view);
     void showSetUp(int study);
     void acquire(int study);
+    void emptyRow(int study, int row);
     void deleteRow(int study);
     void calculate(int study);
+    // Asks before it throws readings away that were not saved.
     void clearStudy(int study);
+    // Whether the study's table holds a voltage or a current.
+    bool holdsReadings(int study) const;
+    // After a clear or a deleted row: the kit told whether a reading is left.
+    void readingsCleared();
     // "校准" and "手动采集" of every study with both sensors.
     void applySensorButtons();
     // The reading's value in the unit shown: V and A, a sensor in mV or mA

@@ -384,6 +384,7 @@ void Exp35008::deleteRow(int which)
         return;
     for (int column = which == torqueStudy ? 0 : kPositionColumn; column < tables[which]->columnCount(); ++column)
         emptyCell(which, row, column);
+    readingsCleared();
 }
 
 void Exp35008::clearStudy(int which)
@@ -393,12 +394,20 @@ void Exp35008::clearStudy(int which)
     for (int row = 0; row < kRows; ++row)
         for (int column = which == torqueStudy ? 0 : kPositionColumn; column < tables[which]->columnCount(); ++column)
             emptyCell(which, row, column);
+    readingsCleared();
     if (which == torqueStudy)
         return;
     tables[which]->setCurrentCell(0, 0);
     for (int graph = 0; graph < 2; ++graph)
         plots[which]->graph(graph)->data()->clear();
     plots[which]->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Exp35008::readingsCleared()
+{
+    experimentReadingsCleared(this, tableHoldsReadings(tables[loadStudy], {kForceColumn})
+                                        || tableHoldsReadings(tables[cableStudy], {kForceColumn})
+                                        || tableHoldsReadings(tables[torqueStudy], {pullColumn}));
 }
 
 void Exp35008::resizeEvent(QResizeEvent *event)

@@ -89,6 +89,8 @@ private:
     void drawDots(int which);
     void deleteRow(int which);
     void clearStudy(int which);
+    // After a clear or a deleted row: the kit told whether a force is left.
+    void readingsCleared();
     // A cell's number: its typed text or its item's.
     std::optional<double> number(int which, int row, int column) const;
     void emptyCell(int which, int row, int column);

@@ -320,8 +320,10 @@ void Exp35009::emptyRow(int study, int row)
 void Exp35009::deleteRow(int study)
 {
     const int row = tables[study]->currentRow();
-    if (row >= 0)
-        emptyRow(study, row);
+    if (row < 0)
+        return;
+    emptyRow(study, row);
+    readingsCleared();
 }
 
 void Exp35009::clearStudy(int study)
@@ -330,10 +332,21 @@ void Exp35009::clearStudy(int study)
         return;
     for (int row = 0; row < kRows; ++row)
         emptyRow(study, row);
+    readingsCleared();
     tables[study]->setCurrentCell(0, 0);
     for (int k = 0; k < kSensors; ++k)
         plots[study]->graph(k)->data()->clear();
     plots[study]->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Exp35009::readingsCleared()
+{
+    std::vector<int> forceColumns;
+    for (int k = 0; k < kSensors; ++k)
+        forceColumns.push_back(kFirstForceColumn + k);
+    experimentReadingsCleared(this, std::any_of(std::begin(tables), std::end(tables), [&](const QTableWidget *table) {
+        return tableHoldsReadings(table, forceColumns);
+    }));
 }
 
 void Exp35009::resizeEvent(QResizeEvent *event)

@@ -73,6 +73,8 @@ private:
     void drawDots(int study);
     void deleteRow(int study);
     void clearStudy(int study);
+    // After a clear or a deleted row: the kit told whether a force is left.
+    void readingsCleared();
     void emptyRow(int study, int row);
     // The ten buttons usable with all four sensors and no zeroing running.
     void applyButtonStates();

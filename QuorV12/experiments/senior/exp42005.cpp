@@ -313,7 +313,7 @@ Exp42005::Exp42005(QWidget *parent)
     connect(stopButton, &QToolButton::clicked, this, &Exp42005::stopButtonClicked, Qt::QueuedConnection);
     connect(selectAreaButton, &QToolButton::clicked, this, &Exp42005::selectAreaButtonClicked, Qt::QueuedConnection);
     connect(deleteButton, &QToolButton::clicked, this, &Exp42005::deleteButtonClicked, Qt::QueuedConnection);
-    connect(clearButton, &QToolButton::clicked, this, &Exp42005::clear, Qt::QueuedConnection);
+    connect(clearButton, &QToolButton::clicked, this, &Exp42005::clearClicked, Qt::QueuedConnection);
     connect(plotButton, &QToolButton::clicked, this, &Exp42005::plotButtonClicked, Qt::QueuedConnection);
     connect(tableButton, &QToolButton::clicked, this, &Exp42005::tableButtonClicked, Qt::QueuedConnection);
     connect(addButton, &QToolButton::clicked, this, &Exp42005::addButtonClicked, Qt::QueuedConnection);
@@ -517,6 +517,7 @@ void Exp42005::subtractButtonClicked()
         plot->removeGraph(curve);
     plot->replot(QCustomPlot::rpQueuedReplot);
     delete removed;
+    experimentReadingsCleared(this, plotHoldsReadings(plot));
     if (headerTable->columnCount() > 1 && !headerTable->item(0, 1))
         createPressureCaption();
     // The checked condition's column and curve again: both moved or went.
@@ -735,16 +736,26 @@ void Exp42005::clearConditionColumn(int column)
 
 void Exp42005::deleteButtonClicked()
 {
+    if (currentCurve && !currentCurve->data()->isEmpty() && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     clearConditionColumn(currentColumn);
     closeSelection();
     if (currentCurve)
         currentCurve->data()->clear();
     plot->replot(QCustomPlot::rpQueuedReplot);
+    experimentReadingsCleared(this, plotHoldsReadings(plot));
 }
 
 void Exp42005::clearSignalColumn()
 {
     deleteButtonClicked();
+}
+
+void Exp42005::clearClicked()
+{
+    if (plotHoldsReadings(plot) && !experimentRunMayClear(this))
+        return;
+    clear();
 }
 
 void Exp42005::clear()
@@ -757,6 +768,7 @@ void Exp42005::clear()
     plot->xAxis->setRange(kXLower, kXUpper);
     plot->yAxis->setRange(kYLower, kYUpper);
     plot->replot(QCustomPlot::rpQueuedReplot);
+    experimentPointsCleared(this, clearedPoints::all);
 }
 
 // Views and choosers

@@ -83,7 +83,12 @@ public slots:
     void startButtonClicked();
     void stopButtonClicked();
     void selectAreaButtonClicked();
+    // "删除": the condition's column and curve, asked first over readings not
+    // saved.
     void deleteButtonClicked();
+    // "清屏": asks first likewise.
+    void clearClicked();
+    // Every column and curve emptied (the pupil asked already).
     void clear();
     void clearSignalColumn();
     void selectAreaFinish();

@@ -4,6 +4,7 @@
 
 #include "charts/curvefunctions.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -562,6 +563,9 @@ void seniorSecondaryFrictionExp::startTrial(int runNumber)
     steps.atStart = [this] { idle = 0; };
     if (runNumber == 3 && !carQuality2EditingFinished())
         return;
+    // The first run's trial again: its curve, Fmax and F before go.
+    if (runNumber == 1 && holdsReadings(1) && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     newPointCount = 0;
     if (runNumber == 1) {
         clearRun(1);
@@ -721,6 +725,28 @@ void seniorSecondaryFrictionExp::clearRun(int runNumber)
     r.plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
+bool seniorSecondaryFrictionExp::holdsReadings(int runNumber) const
+{
+    // The trial's curve and the frictions taken from it: Fmax and F of the
+    // first run, F of the others (the normal force and μ follow the mass).
+    static const std::vector<int> frictionColumns[kRuns] = {{0, 1}, {2}, {2}, {1}};
+    const run &r = runs[runNumber - 1];
+    return plotHoldsReadings(r.plot, 0) || tableHoldsReadings(r.table, frictionColumns[runNumber - 1], 1);
+}
+
+void seniorSecondaryFrictionExp::clearAsked(int runNumber)
+{
+    if (holdsReadings(runNumber) && !experimentRunMayClear(this, clearedPoints::part))
+        return;
+    clearRun(runNumber);
+    readingsCleared();
+}
+
+void seniorSecondaryFrictionExp::readingsCleared()
+{
+    experimentReadingsCleared(this, holdsReadings(1) || holdsReadings(2) || holdsReadings(3) || holdsReadings(4));
+}
+
 void seniorSecondaryFrictionExp::updateRemoveButton(int runNumber)
 {
     const run &r = runs[runNumber - 1];
@@ -731,19 +757,19 @@ void seniorSecondaryFrictionExp::updateRemoveButton(int runNumber)
 void seniorSecondaryFrictionExp::startButton1Clicked() { startTrial(1); }
 void seniorSecondaryFrictionExp::stopButton1Clicked() { stopTrial(1); }
 void seniorSecondaryFrictionExp::selectAreaButton1Clicked() { toggleSelectArea(1); }
-void seniorSecondaryFrictionExp::clearButton1Clicked() { clearRun(1); }
+void seniorSecondaryFrictionExp::clearButton1Clicked() { clearAsked(1); }
 void seniorSecondaryFrictionExp::startButton2Clicked() { startTrial(2); }
 void seniorSecondaryFrictionExp::stopButton2Clicked() { stopTrial(2); }
 void seniorSecondaryFrictionExp::selectAreaButton2Clicked() { toggleSelectArea(2); }
-void seniorSecondaryFrictionExp::clearButton2Clicked() { clearRun(2); }
+void seniorSecondaryFrictionExp::clearButton2Clicked() { clearAsked(2); }
 void seniorSecondaryFrictionExp::startButton3Clicked() { startTrial(3); }
 void seniorSecondaryFrictionExp::stopButton3Clicked() { stopTrial(3); }
 void seniorSecondaryFrictionExp::selectAreaButton3Clicked() { toggleSelectArea(3); }
-void seniorSecondaryFrictionExp::clearButton3Clicked() { clearRun(3); }
+void seniorSecondaryFrictionExp::clearButton3Clicked() { clearAsked(3); }
 void seniorSecondaryFrictionExp::startButton4Clicked() { startTrial(4); }
 void seniorSecondaryFrictionExp::stopButton4Clicked() { stopTrial(4); }
 void seniorSecondaryFrictionExp::selectAreaButton4Clicked() { toggleSelectArea(4); }
-void seniorSecondaryFrictionExp::clearButton4Clicked() { clearRun(4); }
+void seniorSecondaryFrictionExp::clearButton4Clicked() { clearAsked(4); }
 
 void seniorSecondaryFrictionExp::averageButton1Clicked()
 {
@@ -796,11 +822,13 @@ void seniorSecondaryFrictionExp::emptyCurrentRow(int runNumber, int lastColumn)
 void seniorSecondaryFrictionExp::removeButton2Clicked()
 {
     emptyCurrentRow(2, 2);
+    readingsCleared();
 }
 
 void seniorSecondaryFrictionExp::removeButton3Clicked()
 {
     emptyCurrentRow(3, 3);
+    readingsCleared();
 }
 
 void seniorSecondaryFrictionExp::table2ItemChanged(QTableWidgetItem *)

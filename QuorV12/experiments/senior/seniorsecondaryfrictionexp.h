@@ -130,6 +130,12 @@ private:
     // Empties columns 1 ... lastColumn of the table's current row.
     void emptyCurrentRow(int run, int lastColumn);
     void clearRun(int run);
+    // The run's 清屏: asks before it throws readings away that were not saved.
+    void clearAsked(int run);
+    // Whether the run holds its trial's curve or a friction taken from it.
+    bool holdsReadings(int run) const;
+    // After a clear or a removed row: the kit told whether a reading is left.
+    void readingsCleared();
     void advanceRow(QTableWidget *table);
     // The normal force of the mass typed in `edit` into the current row.
     double writeNormalForce(QTableWidget *table, QLineEdit *edit);

@@ -491,6 +491,7 @@ void tabbedRunsExperiment::slt_closeTab(int index)
     rekey(resultTables);
     rekey(runTimeIndex);
     rekey(runIntervalIndex);
+    readingsCleared();
 }
 
 void tabbedRunsExperiment::currentChanged(int index)
@@ -598,15 +599,36 @@ void tabbedRunsExperiment::selectAreaFinish()
     results->show();
 }
 
+bool tabbedRunsExperiment::holdsReadings(int run, int column) const
+{
+    const CustomPlotEx *plot = runPlot(run);
+    return plot && plotHoldsReadings(plot, column < 0 ? -1 : column - 1);
+}
+
+void tabbedRunsExperiment::readingsCleared()
+{
+    bool left = false;
+    for (int run = 0; run < runTabs->count(); ++run)
+        left = left || holdsReadings(run);
+    experimentReadingsCleared(this, left);
+}
+
 void tabbedRunsExperiment::clearSignalColumn()
+{
+    dropSignalColumn();
+}
+
+bool tabbedRunsExperiment::dropSignalColumn()
 {
     const int run = runTabs->currentIndex();
     QTableWidget *body = bodyTables.value(run);
     if (run < 0 || !body)
-        return;
+        return true;
     const int column = body->currentColumn();
     if (column <= 0)
-        return;
+        return true;
+    if (holdsReadings(run, column) && !experimentRunMayClear(this, clearedPoints::part))
+        return false;
     for (int row = 0; row < body->rowCount(); ++row)
         setRunCell(body, row, column, QString());
     body->selectColumn(column);
@@ -617,11 +639,21 @@ void tabbedRunsExperiment::clearSignalColumn()
         plot->graph(column - 1)->data()->clear();
         plot->replot(QCustomPlot::rpQueuedReplot);
     }
+    readingsCleared();
+    return true;
 }
 
 void tabbedRunsExperiment::deleteButtonClicked()
 {
     const int run = runTabs->currentIndex();
+    if (holdsReadings(run) && !experimentRunMayClear(this, clearedPoints::part))
+        return;
+    emptyRun(run);
+    readingsCleared();
+}
+
+void tabbedRunsExperiment::emptyRun(int run)
+{
     QTableWidget *body = bodyTables.value(run);
     if (run < 0 || !body)
         return;
@@ -672,7 +704,8 @@ void tabbedRunsExperiment::askForTheInterval(int index)
     }
     box.exec();
     if (box.clickedButton() == yes) {
-        deleteButtonClicked();
+        emptyRun(run);
+        readingsCleared();
         runIntervalIndex[run] = index;
     } else {
         intervalCombo->setCurrentIndex(runIntervalIndex.value(run));
@@ -743,7 +776,9 @@ void tabbedRunsExperiment::lockForRun(bool locked)
 
 void tabbedRunsExperiment::startButtonClicked()
 {
-    clearSignalColumn();
+    // A condition recorded again: its readings before go.
+    if (!dropSignalColumn())
+        return;
     lockForRun(true);
     for (QToolButton *button : {calibrationButton, startButton, selectAreaButton, deleteButton, clearButton})
         setMachineButtonEnabled(button, false);

@@ -75,9 +75,11 @@ public slots:
     void startButtonClicked();
     void stopButtonClicked();
     void selectAreaButtonClicked();
-    // "清屏": the whole shown run is emptied.
+    // "清屏": the whole shown run is emptied, asked first over readings not
+    // saved.
     void deleteButtonClicked();
-    // "删除": the selected condition column of the shown run and its curve.
+    // "删除": the selected condition column of the shown run and its curve,
+    // asked first likewise.
     void clearSignalColumn();
     void selectAreaFinish();
     void timeCurrentIndexChanged(int index);
@@ -168,6 +170,16 @@ private:
     // The shown run's result table hidden and its plot's selection closed.
     void closeSelection(int run);
     void askForTheInterval(int index);
+    // Whether the run holds readings: in the condition column, or in any
+    // column where none is named.
+    bool holdsReadings(int run, int column = -1) const;
+    // After a clear or a run closed: the kit told whether a reading is left.
+    void readingsCleared();
+    // The shown run's selected condition column emptied, asked first over
+    // readings not saved; false when the pupil kept them.
+    bool dropSignalColumn();
+    // Every condition column of the run and its curves emptied.
+    void emptyRun(int run);
     void connectChoosers(bool connected);
     void styleTable(QTableWidget *table, bool header);
 

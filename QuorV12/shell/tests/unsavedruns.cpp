@@ -19,11 +19,25 @@
 #include "experiments/cart/experiment5004.h"
 #include "experiments/cart/tests/support/cartwindowfixture.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp100209.h"
+#include "experiments/junior/exp20101.h"
+#include "experiments/junior/exp4206.h"
+#include "experiments/junior/exp4206setwidget.h"
 #include "experiments/junior/exp5116.h"
+#include "experiments/junior/frictionconditionsdialog.h"
+#include "experiments/junior/frictiontrials.h"
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/testing/experimentfixture.h"
+#include "experiments/senior/ampereforceexp.h"
+#include "experiments/senior/ampereforcesummarytable.h"
+#include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp31013.h"
 #include "experiments/senior/exp35008.h"
+#include "experiments/senior/exp35009.h"
+#include "experiments/senior/exp41001.h"
+#include "experiments/senior/exp42005.h"
+#include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/globalcontrol.h"
@@ -37,11 +51,14 @@
 #include "testing/qtprinters.h"
 #include "testing/quietloggerlink.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QRegularExpression>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -429,6 +446,7 @@ protected:
         resistance.reset();
         heart.reset();
         bridge.reset();
+        studied.reset();
         ExperimentRunFixture::TearDown();
     }
 
@@ -670,6 +688,259 @@ protected:
     std::unique_ptr<Exp5116> heart;
     std::unique_ptr<Exp35008> bridge;
     QWidget *cart = nullptr; // a cart window: forced vibration or the disc
+
+    // The windows that take their readings into studies (a tab, a table, a
+    // run, a condition's column) one at a time, their sensors reported with
+    // a reading each.
+    enum class Studies { Bridge, Ampere, Suspension, SecondLaw, Resistance, Friction, SeniorFriction, Reaction,
+                         Gas, Enzyme, Buoyancy };
+    void openStudies(Studies which)
+    {
+        std::map<int32_t, RealSensorInfo> sensors;
+        switch (which) {
+        case Studies::Bridge:
+            studied = std::make_unique<Exp35008>();
+            sensors = {{2, sensorOf(7, 2, "F")}};
+            break;
+        case Studies::Ampere:
+            studied = std::make_unique<AmpereForce::AmpereForceExp>();
+            sensors = {{1, sensorOf(3, 1, "B")}, {2, sensorOf(19, 2, "I")}, {3, sensorOf(7, 3, "F")}};
+            break;
+        case Studies::Suspension:
+            studied = std::make_unique<Exp35009>();
+            sensors = {{1, sensorOf(7, 1, "F1")}, {2, sensorOf(7, 2, "F2")}, {3, sensorOf(7, 3, "F3")},
+                       {4, sensorOf(7, 4, "F4")}};
+            break;
+        case Studies::SecondLaw:
+            studied = std::make_unique<Exp1004>();
+            sensors = {{1, sensorOf(97, 1, "A")}, {2, sensorOf(150, 2, "B")}};
+            break;
+        case Studies::Resistance:
+            studied = std::make_unique<Exp31013>();
+            sensors = {{1, sensorOf(8, 1, "U1")}, {2, sensorOf(14, 2, "I1")}};
+            break;
+        case Studies::Friction:
+            studied = std::make_unique<Exp4206>();
+            sensors = {{1, sensorOf(7, 1, "F")}, {2, sensorOf(97, 2, "G")}};
+            break;
+        case Studies::SeniorFriction:
+            studied = std::make_unique<seniorSecondaryFriction::seniorSecondaryFrictionExp>();
+            sensors = {{1, sensorOf(7, 1, "F")}};
+            break;
+        case Studies::Reaction:
+            studied = std::make_unique<Exp41001>();
+            sensors = {{1, sensorOf(1, 1, "P")}};
+            break;
+        case Studies::Gas:
+            studied = std::make_unique<Exp20101>();
+            sensors = {{1, sensorOf(1, 1, "P")}};
+            break;
+        case Studies::Enzyme:
+            studied = std::make_unique<Exp42005>();
+            sensors = {{1, sensorOf(1, 1, "P")}};
+            break;
+        case Studies::Buoyancy:
+            studied = std::make_unique<Exp100209::Exp100209>();
+            sensors = {{1, sensorOf(7, 1, "F1")}, {2, sensorOf(7, 2, "F2")}};
+            break;
+        }
+        studied->setAttribute(Qt::WA_DeleteOnClose, false);
+        studied->resize(1024, 768);
+        studied->show();
+        DialogDriver::deliverPosted();
+        reportSensors(sensors);
+        advance(1000);
+        if (which != Studies::SecondLaw && which != Studies::Friction)
+            for (const auto &[channel, sensor] : sensors)
+                reportData(readingsOf(sensor.varName.c_str(), {{0, 1.5}}, channel));
+        DialogDriver::deliverPosted();
+        takeRequests();
+    }
+    static void clickQueued(QAbstractButton *button)
+    {
+        button->click();
+        DialogDriver::deliverPosted();
+    }
+    // The window's run into its study, its loggers started, the readings,
+    // its Stop.
+    void recordRun(QAbstractButton *start, QAbstractButton *stop, const std::function<void()> &readings)
+    {
+        clickQueued(start);
+        advance(1000);
+        readings();
+        DialogDriver::deliverPosted();
+        clickQueued(stop);
+        advance(1000);
+        takeRequests();
+    }
+    // A reading recorded into the study as its window records one: its 记录
+    // into the current row, or a run (the second law's: the flag through
+    // both gates).
+    void recordIn(Studies which, int study)
+    {
+        ++recorded;
+        const auto pressures = [this] { reportData(readingsOf("P", {{0, 101.3}, {1, 101.5 + recorded}})); };
+        switch (which) {
+        case Studies::Bridge:
+            clickQueued(studiedAs<Exp35008>()->button(study, Exp35008::recordCommand));
+            break;
+        case Studies::Ampere:
+            clickQueued(studiedAs<AmpereForce::AmpereForceExp>()->button(study, AmpereForce::AmpereForceExp::recordCommand));
+            break;
+        case Studies::Suspension:
+        case Studies::Resistance:
+            QMetaObject::invokeMethod(studied.get(), (which == Studies::Resistance ? QStringLiteral("manualAcquisition%1Clicked")
+                                                                                   : QStringLiteral("recordButtonClicked%1"))
+                                                         .arg(study + 1)
+                                                         .toLatin1());
+            break;
+        case Studies::SecondLaw: {
+            auto *window = studiedAs<Exp1004>();
+            window->experimentChooser()->setCurrentRow(study);
+            DialogDriver::deliverPosted();
+            clickQueued(window->startToolButton());
+            reportData(gateEdges("A", {{1000, true}, {1050, false}}, 1));
+            reportData(gateEdges("B", {{2000, true}, {2030, false}}, 2));
+            break;
+        }
+        case Studies::Friction: {
+            auto *window = studiedAs<Exp4206>();
+            window->trials()->table()->setCurrentCell(study, 1);
+            recordRun(window->startToolButton(), window->stopToolButton(), [this] {
+                reportData(gateEdges("G", {{1.0, true}}, 2));
+                reportData(readingsOf("F", {{1, 1.2 + 0.1 * recorded}}));
+            });
+            break;
+        }
+        case Studies::SeniorFriction: {
+            auto *window = studiedAs<seniorSecondaryFriction::seniorSecondaryFrictionExp>();
+            window->runListWidget()->setCurrentCell(study, 0);
+            DialogDriver::deliverPosted();
+            recordRun(window->buttonsOf(study).start, window->buttonsOf(study).stop,
+                      [this] { reportData(readingsOf("F", {{0, 1.5}, {1, 1.6 + recorded}})); });
+            break;
+        }
+        case Studies::Reaction: {
+            auto *window = studiedAs<Exp41001>();
+            window->bodyTable(0)->selectColumn(study);
+            recordRun(window->startToolButton(), window->stopToolButton(),
+                      pressures);
+            break;
+        }
+        case Studies::Gas: {
+            auto *window = studiedAs<Exp20101>();
+            // Its cells take no current cell; a header press moves it so.
+            window->table()->selectionModel()->setCurrentIndex(window->table()->model()->index(0, study),
+                                                               QItemSelectionModel::NoUpdate);
+            recordRun(window->startButton(), window->stopButton(),
+                      pressures);
+            break;
+        }
+        case Studies::Enzyme: {
+            auto *window = studiedAs<Exp42005>();
+            recordRun(window->startToolButton(), window->stopToolButton(),
+                      pressures);
+            break;
+        }
+        case Studies::Buoyancy:
+            studiedAs<Exp100209::Exp100209>()->table()->setCurrentCell(1, 1);
+            clickQueued(studiedAs<Exp100209::Exp100209>()->recordButton());
+            break;
+        }
+        DialogDriver::deliverPosted();
+    }
+    // The study's 清屏, or its 删除 of the first row (of the condition's
+    // column where a window's rows are its samples).
+    void clearIn(Studies which, int study, bool firstRowOnly = false)
+    {
+        switch (which) {
+        case Studies::Bridge:
+            studiedAs<Exp35008>()->table(study)->setCurrentCell(0, 0);
+            clickQueued(studiedAs<Exp35008>()->button(study, firstRowOnly ? Exp35008::deleteCommand : Exp35008::clearCommand));
+            break;
+        case Studies::Ampere: {
+            using A = AmpereForce::AmpereForceExp;
+            auto *window = studiedAs<A>();
+            (study == A::formulaStudy ? window->summary() : window->table(study))->setCurrentCell(0, 0);
+            clickQueued(window->button(study, firstRowOnly ? A::deleteCommand : A::clearCommand));
+            break;
+        }
+        case Studies::Suspension:
+        case Studies::Resistance: {
+            auto *table = which == Studies::Resistance ? studiedAs<Exp31013>()->table(study)
+                                                       : studiedAs<Exp35009>()->table(study);
+            table->setCurrentCell(0, 0);
+            const QString slot = which == Studies::Resistance ? QStringLiteral("%1Button%2Clicked")
+                                                              : QStringLiteral("%1ButtonClicked%2");
+            QMetaObject::invokeMethod(studied.get(), slot.arg(firstRowOnly ? "delete" : "clear").arg(study + 1).toLatin1());
+            break;
+        }
+        case Studies::SecondLaw:
+            studiedAs<Exp1004>()->experimentChooser()->setCurrentRow(study);
+            DialogDriver::deliverPosted();
+            clickQueued(studiedAs<Exp1004>()->clearToolButton());
+            break;
+        case Studies::Friction:
+            clickQueued(studiedAs<Exp4206>()->clearToolButton());
+            break;
+        case Studies::SeniorFriction: {
+            auto *window = studiedAs<seniorSecondaryFriction::seniorSecondaryFrictionExp>();
+            window->runListWidget()->setCurrentCell(study, 0);
+            DialogDriver::deliverPosted();
+            clickQueued(window->buttonsOf(study).clear);
+            break;
+        }
+        case Studies::Reaction: {
+            auto *window = studiedAs<Exp41001>();
+            window->bodyTable(0)->selectColumn(study);
+            clickQueued(firstRowOnly ? window->deleteToolButton() : window->clearToolButton());
+            break;
+        }
+        case Studies::Gas:
+            clickQueued(studiedAs<Exp20101>()->clearButton());
+            break;
+        case Studies::Enzyme:
+            clickQueued(firstRowOnly ? studiedAs<Exp42005>()->deleteToolButton() : studiedAs<Exp42005>()->clearToolButton());
+            break;
+        case Studies::Buoyancy:
+            studiedAs<Exp100209::Exp100209>()->table()->setCurrentCell(1, 1);
+            clickQueued(studiedAs<Exp100209::Exp100209>()->removeButton());
+            break;
+        }
+        DialogDriver::deliverPosted();
+    }
+    // The clear a window asks about in its own question, answered 确定: new
+    // conditions of the friction trials, another interval of the gas window.
+    void clearAskedByTheWindow(Studies which)
+    {
+        if (which == Studies::Friction) {
+            auto *window = studiedAs<Exp4206>();
+            clickQueued(window->settingButton());
+            window->conditionsDialog()->confirmButton()->click();
+        } else {
+            studiedAs<Exp20101>()->intervalChooser()->setCurrentText(QStringLiteral("500ms"));
+        }
+        DialogDriver::deliverPosted();
+    }
+    // Every reading the window shows: its tables and curves.
+    QString heldReadings() const
+    {
+        QStringList parts;
+        for (const QTableWidget *table : studied->findChildren<QTableWidget *>())
+            parts << tableText(table);
+        for (const QCustomPlot *plot : studied->findChildren<QCustomPlot *>())
+            for (int graph = 0; graph < plot->graphCount(); ++graph)
+                parts << QString::number(plot->graph(graph)->dataCount());
+        return parts.join(QLatin1Char(';'));
+    }
+    template <class Window>
+    Window *studiedAs() const
+    {
+        return static_cast<Window *>(studied.get());
+    }
+
+    std::unique_ptr<QWidget> studied;
+    int recorded = 0; // runs recorded: each run's readings differ
 };
 
 // For each last run and each command, the question exactly where recorded
@@ -720,6 +991,153 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
             EXPECT_TRUE(perform(command)) << "discarded, it goes on";
             EXPECT_EQ(discard.texts(), QStringList{kQuestion});
         }
+    }
+}
+
+// A study cleared or its row deleted: where that took the last reading the
+// window held, its close asks nothing; where another study still holds one,
+// the close asks. A clear over readings not saved asks first (answered 不保存
+// here), one that throws none away asks nothing; a clear the window asks
+// about in its own question (answered 确定) asks no second time. The Ampère
+// summary's rows count as the studies' do.
+TEST_F(UnsavedExperimentPoints, AClearOfTheLastReadingsLeavesNothingToAskAbout)
+{
+    using A = AmpereForce::AmpereForceExp;
+    enum Step { Record, Clear, DeleteRow, ClearAskedByTheWindow };
+    struct Case
+    {
+        const char *name;
+        Studies window;
+        std::vector<std::pair<Step, int>> steps; // each with its study
+        int clearsAsked;                         // the kit's questions on the way
+        bool closeAsks;
+    };
+    const Case cases[] = {
+        {"bridge, one study cleared", Studies::Bridge, {{Record, 0}, {Clear, 0}}, 1, false},
+        {"bridge, torque study cleared", Studies::Bridge, {{Record, 2}, {Clear, 2}}, 1, false},
+        {"bridge, its row deleted", Studies::Bridge, {{Record, 1}, {DeleteRow, 1}}, 0, false},
+        {"bridge, one of two studies cleared", Studies::Bridge, {{Record, 0}, {Record, 1}, {Clear, 0}}, 1, true},
+        {"Ampère force, one study cleared", Studies::Ampere, {{Record, A::currentStudy}, {Clear, A::currentStudy}}, 1,
+         false},
+        {"Ampère force, its row deleted", Studies::Ampere, {{Record, A::angleStudy}, {DeleteRow, A::angleStudy}}, 0,
+         false},
+        {"Ampère force, the summary", Studies::Ampere, {{Record, A::formulaStudy}}, 0, true},
+        {"Ampère force, the summary cleared", Studies::Ampere, {{Record, A::formulaStudy}, {Clear, A::formulaStudy}}, 1,
+         false},
+        {"Ampère force, the summary's row deleted", Studies::Ampere,
+         {{Record, A::formulaStudy}, {DeleteRow, A::formulaStudy}}, 0, false},
+        {"Ampère force, a study cleared beside the summary", Studies::Ampere,
+         {{Record, A::formulaStudy}, {Record, A::lengthStudy}, {Clear, A::lengthStudy}}, 1, true},
+        {"Ampère force, the summary cleared beside a study", Studies::Ampere,
+         {{Record, A::formulaStudy}, {Record, A::lengthStudy}, {Clear, A::formulaStudy}}, 1, true},
+        {"suspension bridge, one study cleared", Studies::Suspension, {{Record, 1}, {Clear, 1}}, 1, false},
+        {"suspension bridge, its row deleted", Studies::Suspension, {{Record, 0}, {DeleteRow, 0}}, 0, false},
+        {"suspension bridge, one of two studies cleared", Studies::Suspension,
+         {{Record, 0}, {Record, 1}, {Clear, 1}}, 1, true},
+        {"second law, one table cleared", Studies::SecondLaw, {{Record, 0}, {Clear, 0}}, 1, false},
+        {"second law, one of two tables cleared", Studies::SecondLaw, {{Record, 0}, {Record, 1}, {Clear, 1}}, 1, true},
+        {"resistance, one study cleared", Studies::Resistance, {{Record, 0}, {Clear, 0}}, 1, false},
+        {"resistance, its row deleted", Studies::Resistance, {{Record, 1}, {DeleteRow, 1}}, 0, false},
+        {"resistance, one of two studies cleared", Studies::Resistance, {{Record, 0}, {Record, 1}, {Clear, 1}}, 1,
+         true},
+        {"resistance, an empty study cleared", Studies::Resistance, {{Record, 0}, {Clear, 1}}, 0, true},
+        {"friction trials cleared", Studies::Friction, {{Record, 0}, {Record, 1}, {Clear, 0}}, 1, false},
+        {"friction trials, new conditions", Studies::Friction, {{Record, 0}, {ClearAskedByTheWindow, 0}}, 0, false},
+        {"friction trials, a trial recorded again", Studies::Friction, {{Record, 0}, {Record, 0}}, 1, true},
+        {"friction trials, the next condition", Studies::Friction, {{Record, 0}, {Record, 1}}, 0, true},
+        {"senior friction, its run cleared", Studies::SeniorFriction, {{Record, 1}, {Clear, 1}}, 1, false},
+        {"senior friction, one of two runs cleared", Studies::SeniorFriction, {{Record, 1}, {Record, 4}, {Clear, 4}},
+         1, true},
+        {"senior friction, an empty run cleared", Studies::SeniorFriction, {{Record, 1}, {Clear, 2}}, 0, true},
+        {"senior friction, its first run recorded again", Studies::SeniorFriction, {{Record, 1}, {Record, 1}}, 1, true},
+        {"senior friction, a second run", Studies::SeniorFriction, {{Record, 1}, {Record, 4}}, 0, true},
+        {"reaction rate, its run cleared", Studies::Reaction, {{Record, 1}, {Record, 2}, {Clear, 1}}, 1, false},
+        {"reaction rate, a condition deleted", Studies::Reaction, {{Record, 1}, {DeleteRow, 1}}, 1, false},
+        {"reaction rate, one of two conditions deleted", Studies::Reaction,
+         {{Record, 1}, {Record, 2}, {DeleteRow, 2}}, 1, true},
+        {"reaction rate, a condition recorded again", Studies::Reaction, {{Record, 1}, {Record, 1}}, 1, true},
+        {"reaction rate, a second condition", Studies::Reaction, {{Record, 1}, {Record, 2}}, 0, true},
+        {"gas pressure cleared", Studies::Gas, {{Record, 1}, {Record, 2}, {Clear, 1}}, 1, false},
+        {"gas pressure, another interval", Studies::Gas, {{Record, 1}, {ClearAskedByTheWindow, 0}}, 0, false},
+        {"enzyme activity cleared", Studies::Enzyme, {{Record, 0}, {Clear, 0}}, 1, false},
+        {"enzyme activity, its condition deleted", Studies::Enzyme, {{Record, 0}, {DeleteRow, 0}}, 1, false},
+        {"buoyancy, its weights deleted", Studies::Buoyancy, {{Record, 0}, {DeleteRow, 0}}, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        openStudies(c.window);
+        {
+            MessageBoxAnswerer discard(QStringLiteral("不保存"));
+            MessageBoxAnswerer confirm(QStringLiteral("确定"));
+            for (const auto &[step, study] : c.steps) {
+                const QString before = heldReadings();
+                switch (step) {
+                case Record:
+                    recordIn(c.window, study);
+                    ASSERT_NE(heldReadings(), before) << "recorded";
+                    break;
+                case Clear:
+                case DeleteRow:
+                    clearIn(c.window, study, step == DeleteRow);
+                    break;
+                case ClearAskedByTheWindow:
+                    clearAskedByTheWindow(c.window);
+                    EXPECT_EQ(confirm.texts().size(), 1) << "the window's own question";
+                    break;
+                }
+            }
+            EXPECT_EQ(discard.texts(), QStringList(c.clearsAsked, kQuestion));
+        }
+        MessageBoxAnswerer cancel(QStringLiteral("取消"));
+        EXPECT_EQ(studied->close(), !c.closeAsks);
+        EXPECT_EQ(cancel.texts(), c.closeAsks ? QStringList{kQuestion} : QStringList());
+    }
+}
+
+// A clear over readings not saved asks first; cancelled, every reading
+// stays; discarded, they go: the Ampère summary, a study of the resistance
+// window, the friction trials, a run of the senior friction window, a run
+// and a condition of the reaction window, the gas window, the enzyme
+// window's condition and its whole plot.
+TEST_F(UnsavedExperimentPoints, AClearOverUnsavedReadingsAsksAndCancelKeepsThem)
+{
+    struct Case
+    {
+        const char *name;
+        Studies window;
+        int study;
+        bool deleteOnly;
+    };
+    const Case cases[] = {
+        {"the Ampère summary", Studies::Ampere, AmpereForce::AmpereForceExp::formulaStudy, false},
+        {"the resistance window", Studies::Resistance, 1, false},
+        {"the friction trials", Studies::Friction, 0, false},
+        {"the senior friction window", Studies::SeniorFriction, 4, false},
+        {"the reaction window's run", Studies::Reaction, 1, false},
+        {"the reaction window's condition", Studies::Reaction, 1, true},
+        {"the gas window", Studies::Gas, 1, false},
+        {"the enzyme window's condition", Studies::Enzyme, 0, true},
+        {"the enzyme window", Studies::Enzyme, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        openStudies(c.window);
+        recordIn(c.window, c.study);
+        const QString before = heldReadings();
+        {
+            MessageBoxAnswerer cancel(QStringLiteral("取消"));
+            clearIn(c.window, c.study, c.deleteOnly);
+            EXPECT_EQ(cancel.texts(), QStringList{kQuestion});
+        }
+        EXPECT_EQ(heldReadings(), before) << "cancelled, every reading stays";
+        MessageBoxAnswerer discard(QStringLiteral("不保存"));
+        clearIn(c.window, c.study, c.deleteOnly);
+        EXPECT_EQ(discard.texts(), QStringList{kQuestion});
+        EXPECT_NE(heldReadings(), before) << "discarded, they go";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "experiments/junior/exp4206setwidget.h"
 #include "experiments/junior/frictiontrials.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/themecolors.h"
 
 #include <QLabel>
@@ -139,6 +140,7 @@ TYPED_TEST(Friction, AnAutomaticStopAfterAStopByHandWritesNothing)
 
 TYPED_TEST(Friction, TrialsWalkTheTableAndTheirMeanFollows)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     this->connectSensors();
     // Two trials leave the mean empty, the third gives it.
     this->trial({{1, 1.2}});

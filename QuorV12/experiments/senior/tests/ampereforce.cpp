@@ -184,6 +184,7 @@ TEST_F(AmpereForceWindow, AFitNeedsTwoKeysAndSpansTheAxisBeyondThePoints)
 
 TEST_F(AmpereForceWindow, TheFormulaGivesTheForceWithTheMeasuredSign)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     show(AmpereForceExp::formulaStudy);
     T *table = window->summary();

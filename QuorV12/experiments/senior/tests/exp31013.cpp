@@ -6,6 +6,7 @@
 
 #include "charts/customplotex.h"
 #include "charts/smoothgraph.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "experiments/senior/exp31013.h"
 #include "experiments/senior/exp31013setwidget1.h"
 #include "experiments/senior/exp31013setwidget2.h"
@@ -179,6 +180,7 @@ TEST_F(Resistance, TheSensorsAreTakenAndAMilliampereReadingShowsInAmperes)
 
 TEST_F(Resistance, LengthsStepFromTheSetUpAndTheLastRowIsOverwritten)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     for (int run = 0; run < 3; ++run)
         acquire(0, 1.5, 300);

@@ -6,6 +6,7 @@
 #include "support/seniorfixture.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "experiments/senior/customplotex1.h"
 #include "experiments/senior/seniorsecondaryfrictionexp.h"
 
@@ -168,6 +169,7 @@ TEST_F(Friction, AStopBeforeTheStartHasFinishedEndsInThePreview)
 
 TEST_F(Friction, FmaxStartsAtZeroAndAfterAClearTheFirstBatchSetsIt)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectForce();
     startTrial(1);
     EXPECT_EQ(marker("MaxKey"), QVariant(0));

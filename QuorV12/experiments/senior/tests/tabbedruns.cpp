@@ -5,6 +5,7 @@
 #include "support/seniorfixture.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "experiments/senior/exp41001.h"
 
 #include "shell/base/sharedtables.h"
@@ -227,6 +228,7 @@ TEST_F(TabbedRuns, RecordingWritesTheSelectedConditionAtTheRowsOfItsIndex)
 
 TEST_F(TabbedRuns, DeleteEmptiesTheConditionAndClearTheRun)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     record({{0, 101.3}, {1, 101.5}});
     stop();
     window->bodyTable(0)->selectColumn(2);
