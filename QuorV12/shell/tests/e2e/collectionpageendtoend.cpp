@@ -267,7 +267,15 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     const QRegularExpression cameraWindow(QStringLiteral("\n     0x[0-9a-f]+ \"%1\": \\(\"QuorV12CameraApp\"")
                                               .arg(QRegularExpression::escape(programTitle())));
     ASSERT_TRUE(waitUntil([&] { return windowTree().contains(cameraWindow); }, 10000)) << "no camera window";
-    waitUntil([] { return false; }, 1000);
+    // Its size and its place on the screen follow in the tree: drawn there.
+    const QRegularExpressionMatch placed =
+        QRegularExpression(cameraWindow.pattern() + QStringLiteral("[^\\n]*\\)\\s+(\\d+)x(\\d+)\\S*\\s+\\+(-?\\d+)\\+(-?\\d+)"))
+            .match(windowTree());
+    ASSERT_TRUE(placed.hasMatch());
+    const QRect camera(placed.captured(3).toInt(), placed.captured(4).toInt(), placed.captured(1).toInt(),
+                       placed.captured(2).toInt());
+    EXPECT_TRUE(waitUntil([&] { return distinctColours(grabDesktop(camera), QRect(QPoint(), camera.size())) > 20; }, 10000))
+        << "the camera window is never drawn";
     const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
