@@ -22,6 +22,18 @@ QImage grabScreen(const QString &pngFile)
     return shot;
 }
 
+QImage screenOnceDrawn(const QString &pngFile, const QWidget *widget, int colours, int ms)
+{
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = grabScreen(pngFile);
+            return shot.isNull() || distinctColours(shot, onScreen(widget)) > colours;
+        },
+        ms);
+    return shot;
+}
+
 QImage grabbedOnceDrawn(QWidget *widget, int colours, int ms)
 {
     QImage picture;

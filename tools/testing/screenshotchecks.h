@@ -21,6 +21,12 @@ QImage grabDesktop(const QRect &area);
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.
 int distinctColours(const QImage &image, const QRect &area);
+// The screen as grabScreen gives it, once it shows more than `colours`
+// distinct colours where `widget` stands (a window draws a moment after it is
+// shown or changed, later on a busy machine), waiting up to `ms`; the last
+// picture taken when it never did, a null image when the file cannot be
+// written.
+QImage screenOnceDrawn(const QString &pngFile, const QWidget *widget, int colours, int ms = 10000);
 // The widget's picture once it shows more than `colours` distinct colours (a
 // window draws once shown, later on a busy machine), waiting up to `ms`; the
 // last picture taken when it never did.

@@ -59,11 +59,7 @@ protected:
     }
 
     // The editor's slots run queued.
-    static void settle()
-    {
-        QTest::qWait(5);
-        DialogDriver::deliverPosted();
-    }
+    static void settle() { DialogDriver::deliverPosted(); }
 
     void choose(QComboBox *combo, const QString &key)
     {

@@ -20,6 +20,7 @@
 #include "linechart/graphview/chartwidget.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -28,6 +29,7 @@
 
 #include <QCryptographicHash>
 #include <QCursor>
+#include <QPropertyAnimation>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -80,6 +82,20 @@ public:
         TreeFixture::TearDown();
     }
 
+    // The bands' heights once their animations have ended.
+    QList<int> settledBands() const
+    {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                for (int i = 0; i < 4; ++i) {
+                    if (page->viewButton(i)->findChild<QPropertyAnimation *>()->state() != QAbstractAnimation::Stopped)
+                        return false;
+                }
+                return true;
+            },
+            5000));
+        return bands();
+    }
     QList<int> bands() const
     {
         QList<int> heights;
@@ -154,8 +170,7 @@ TEST_F(CollectionPage, ViewSwitchingAndItsRefusalWhileCollecting)
     page->chartClicked();
     EXPECT_EQ(page->views()->currentIndex(), 1);
     EXPECT_TRUE(takeRequests().isEmpty()) << "only the digital display restarts the loggers";
-    QTest::qWait(300); // the bands' animations
-    const QList<int> settled = bands();
+    const QList<int> settled = settledBands();
     EXPECT_GT(settled.at(1), 2);
     EXPECT_EQ(settled.at(0), 2);
 
@@ -163,8 +178,7 @@ TEST_F(CollectionPage, ViewSwitchingAndItsRefusalWhileCollecting)
     EXPECT_EQ(page->views()->currentIndex(), 0);
     advance(1000);
     EXPECT_EQ(takeRequests(), (QStringList{"100 stop ", "600 frequency  200", "1100 start 0"}));
-    QTest::qWait(300);
-    const QList<int> dataShown = bands();
+    const QList<int> dataShown = settledBands();
 
     globalControl::instance()->setCollecting(true);
     for (auto click : {&currencyWidget::lineClicked, &currencyWidget::chartClicked, &currencyWidget::dataClicked,
@@ -178,9 +192,8 @@ TEST_F(CollectionPage, ViewSwitchingAndItsRefusalWhileCollecting)
         (page.get()->*click)();
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(texts, (QStringList{"提示", "数据采集中，请停止采集！"}));
-        QTest::qWait(250);
         EXPECT_EQ(page->views()->currentIndex(), 0);
-        EXPECT_EQ(bands(), dataShown);
+        EXPECT_EQ(settledBands(), dataShown);
     }
     advance(1000);
     EXPECT_TRUE(takeRequests().isEmpty());

@@ -12,6 +12,7 @@
 #include "devices/testing/treefixture.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/globalcontrol.h"
 #include "shell/base/settingsaccessors.h"
@@ -22,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,10 +93,19 @@ public:
         EXPECT_EQ(count, 1) << function.toStdString() << " in " << texts.join('\n').toStdString();
         return found;
     }
+    // The sensors' descriptions the page got so far.
+    qsizetype descriptions() const
+    {
+        return std::ranges::count_if(*calls, [](const QList<QVariant> &call) {
+            return call.at(0).toString().startsWith(QStringLiteral("updateAllSensorInfo("));
+        });
+    }
+    // Reports the sensors; the page gets their description a moment later.
     void sensorsAre(std::map<int32, RealSensorInfo> sensors)
     {
+        const qsizetype before = descriptions();
         view->updateDataLoggerSensorInfo(std::move(sensors));
-        QTest::qWait(200);
+        EXPECT_TRUE(waitUntil([&] { return descriptions() > before; }, 5000)) << "no description";
     }
 
     std::unique_ptr<IsolatedFolders> folders;
@@ -108,7 +120,7 @@ TEST_F(MixedView, SensorDescriptionsWaitForTheLatestWithin100Ms)
     view->updateDataLoggerSensorInfo({{1, sensorOn("usb-1", 1, 1, "T1")}, {2, sensorOn("usb-1", 2, 2, "U1", 12)}});
     view->updateDataLoggerSensorInfo({{3, sensorOn("usb-1", 3, 3, "P1", 40)}});
     EXPECT_TRUE(takeCalls().isEmpty()) << "nothing before the 100 ms";
-    QTest::qWait(250);
+    ASSERT_TRUE(waitUntil([&] { return descriptions() > 0; }, 5000));
     const QJsonObject info = argumentOf(takeCalls(), "updateAllSensorInfo");
     EXPECT_EQ(info.keys(), QStringList{"3"});
     const QJsonObject sensor = info.value("3").toObject();
@@ -257,7 +269,8 @@ TEST_F(MixedView, ARunEndsOnceAtItsLimitAndStopsEveryLogger)
     view->collectionFinished({"T1"});
     view->collectionFinished({});
     reportData({{1, {sample("T1", limit + 1, 4)}}});
-    QTest::qWait(300);
+    // Up to a description the page gets a while after them.
+    sensorsAre({{1, sensorOn("usb-1", 1, 1, "T1")}});
     EXPECT_EQ(DialogDriver::findVisible("MyMessageBox"), nullptr);
     advance(1000);
     EXPECT_TRUE(takeRequests().isEmpty());

@@ -51,6 +51,18 @@ sensorView entry(const char *key, int sensorId = 30, const char *mac = "/dev/pts
     return view;
 }
 
+// Waits for the panels to have fitted their contents to their size (they do
+// so a moment after being shown or resized) and for the layouts that sets off.
+void waitFitted(std::initializer_list<sensorPanelView *> panels)
+{
+    for (sensorPanelView *panel : panels) {
+        const QWidget *header = panel->titleLabel()->parentWidget();
+        EXPECT_TRUE(waitUntil([&] { return header->minimumHeight() == int(panel->height() / 640.0 * 80); }, 5000))
+            << panel->titleText().toStdString() << " never fitted";
+    }
+    DialogDriver::deliverPosted();
+}
+
 QList<sensorView> entries(int count)
 {
     QList<sensorView> list;
@@ -264,7 +276,7 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
     dashboard->sensorSortMap({longTitle, entry("S")});
     dashboard->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dashboard.get()));
-    QTest::qWait(20);
+    waitFitted({dashboard->panel("L"), dashboard->panel("S")});
 
     const auto check = [](sensorPanelView *panel, bool whole) {
         const QLabel *title = panel->titleLabel();
@@ -305,7 +317,7 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
     wide.resize(QFontMetrics(QFont(wide.titleLabel()->font().family(), 24)).horizontalAdvance(wide.titleText()) * 2, 400);
     wide.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
-    QTest::qWait(20);
+    waitFitted({&wide});
     check(&wide, true);
 }
 

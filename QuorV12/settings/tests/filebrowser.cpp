@@ -11,6 +11,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
+#include "testing/WaitUntil.h"
 #include "testing/qtprinters.h"
 #include "testing/screenshotchecks.h"
 
@@ -125,8 +126,18 @@ protected:
     QStringList menuAt(QPoint pos, QString *objectName = nullptr, QStringList *disabled = nullptr)
     {
         QStringList texts{QStringLiteral("none")};
-        QTimer::singleShot(300, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        bool asked = false; // the request answered, without a menu or after it
+        bool looked = false;
+        // Looks again until the menu is open (in its own loop) or the request
+        // was handled without one.
+        std::function<void()> look = [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu && !asked) {
+                QTimer::singleShot(5, look);
+                return;
+            }
+            looked = true;
+            if (menu) {
                 texts.clear();
                 for (QAction *action : menu->actions()) {
                     texts << action->text();
@@ -137,9 +148,12 @@ protected:
                     *objectName = menu->objectName();
                 menu->close();
             }
-        });
+        };
+        QTimer::singleShot(0, look);
         emit view()->customContextMenuRequested(pos);
-        QTest::qWait(400);
+        DialogDriver::deliverPosted(); // the page's queued answer to the request
+        asked = true;
+        EXPECT_TRUE(waitUntil([&] { return looked; }, 5000));
         return texts;
     }
     QPoint itemPoint(const QString &path) const { return view()->visualRect(indexOf(path)).center(); }
@@ -592,8 +606,7 @@ TEST_F(FileBrowser, TheDateColumnAlternatesFromItsKeptOrderAndTheModesSwitchView
     auto *tableButton = child<QPushButton>("tableModeButton");
     EXPECT_TRUE(listButton->styleSheet().contains("#6584EC"));
     tableButton->click();
-    QTest::qWait(50);
-    EXPECT_EQ(view(), table());
+    EXPECT_TRUE(waitUntil([&] { return view() == table(); }, 5000));
     EXPECT_TRUE(tableButton->styleSheet().contains("#6584EC"));
     EXPECT_FALSE(listButton->styleSheet().contains("#6584EC"));
     QHeaderView *header = table()->horizontalHeader();

@@ -14,6 +14,7 @@
 #include "settings/setwidget.h"
 #include "shell/tests/support/messageboxanswerer.h"
 #include "testing/dialogdriver.h"
+#include "testing/WaitUntil.h"
 #include "testing/isolatedfolders.h"
 #include "web/launcher/specialusewidget.h"
 
@@ -160,7 +161,8 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
     window->dataButtonClick();
     window->currencyButtonClick();
     window->show();
-    QTest::qWait(50);
+    // Up to the navigation's fitting, a while after the first show.
+    ASSERT_TRUE(waitUntil([&] { return button("linkButton")->maximumHeight() == bar()->width(); }, 5000));
     EXPECT_EQ(link.calls.size(), expected.size());
 
     window.reset();
@@ -213,7 +215,9 @@ TEST_F(MainWindowTest, StartPageSwitchesTheLoggerLinkToUsbOnce)
         center->clear();
         window->selectStartPage();
         window->selectStartPage();
-        QTest::qWait(300);
+        // Up to the link's start, and what it set off.
+        ASSERT_TRUE(waitUntil([&] { return !log.lines().isEmpty(); }, 5000));
+        DialogDriver::deliverPosted();
         qunsetenv("QUORV12_SIMULATED_LOGGER");
         EXPECT_TRUE(link.calls.isEmpty()) << link.calls.join(", ").toStdString();
         EXPECT_EQ(facade->getCommType(), type);

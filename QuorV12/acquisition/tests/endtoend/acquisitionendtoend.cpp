@@ -111,8 +111,9 @@ protected:
         auto box = std::make_unique<sensorSetBox>();
         box->setSensor(sensorWithId(sensorId), -1);
         box->show();
-        QTest::qWait(300); // the dialog shows its first page 100 ms after showing
+        // The dialog shows its first page a moment after showing.
         const auto* list = box->findChild<QListView*>(QStringLiteral("pageList"));
+        EXPECT_TRUE(waitUntil([&] { return list->currentIndex().isValid(); }, 5000)) << "no first page";
         box->setListCilcked(list->model()->index(page, 0));
         return box;
     }

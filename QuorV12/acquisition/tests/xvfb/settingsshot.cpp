@@ -66,9 +66,7 @@ int main(int argc, char **argv)
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
         return 3;
-    QTest::qWait(800);
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), &box, 32);
     if (shot.isNull())
         return 4;
     int failures = 0;

@@ -54,9 +54,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the dialog was not shown\n");
         return 1;
     }
-    QTest::qWait(700);
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), &box, 16);
     if (shot.isNull())
         return 1;
     const QColor title = themeColor(2);

@@ -72,9 +72,7 @@ int main(int argc, char **argv)
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
         return 3;
-    QTest::qWait(500);
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), &box, 32);
     if (shot.isNull())
         return 4;
     const QRect area = onScreen(&box);

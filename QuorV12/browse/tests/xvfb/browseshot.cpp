@@ -11,6 +11,7 @@
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/WaitUntil.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -45,16 +46,26 @@ int main(int argc, char **argv)
             return 1;
         }
         sOrvView *view = browser.viewer();
-        QTest::qWait(300);
         auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        // The pages laid out: taller than the view, their end below it.
+        waitUntil([&] { return scroll->verticalScrollBar()->maximum() > 0; }, 5000);
+        const QImage before = browser.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QTest::qWait(500);
-        const QImage shot = browser.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        // Drawn scrolled to the end.
+        const QWidget *chart = view->pages().plots().last();
+        QImage shot;
+        waitUntil(
+            [&] {
+                shot = browser.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+                const QRect area = onScreen(scroll) & shot.rect();
+                return shot.copy(area) != before.copy(area) &&
+                       distinctColours(shot, onScreen(chart) & shot.rect()) >= 8;
+            },
+            10000);
         if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
             std::fprintf(stderr, "FAIL: cannot write the screenshot\n");
             return 4;
         }
-        const QWidget *chart = view->pages().plots().last();
         const int chartColours = distinctColours(shot, onScreen(chart) & shot.rect());
         const int treeColours = distinctColours(shot, onScreen(browser.tree()));
         std::printf("chart page: %d colours, category tree: %d colours\n", chartColours, treeColours);

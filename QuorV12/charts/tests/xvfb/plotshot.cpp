@@ -76,9 +76,8 @@ int main(int argc, char **argv)
     plot.showHorizontalCursor(true, true);
     plot.showVerticalCursorAt(true, 6.5, true);
     plot.replot();
-    QTest::qWait(300);
 
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), &plot, 16);
     if (shot.isNull())
         return 4;
     const QLabel *width = plot.findChild<QLabel *>("selectAreaLabel");

@@ -14,6 +14,7 @@
 #include "shell/base/settingsaccessors.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/WaitUntil.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,8 +31,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,6 +67,26 @@ int colours(const QImage &image, const QRect &area)
 QRect onScreen(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QImage screen(const QWidget *widget)
+{
+    return widget->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The screen once `drawn` holds for it (a window draws on the frames after a
+// change, later on a busy machine); the last picture when it never did, for
+// the checks to judge.
+QImage screenOnce(const QWidget *widget, const std::function<bool(const QImage &)> &drawn)
+{
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = screen(widget);
+            return drawn(shot);
+        },
+        10000);
+    return shot;
 }
 
 bool save(const QImage &shot, const char *path)
@@ -112,10 +135,12 @@ int showDashboard(const char *png)
         const double value = 40 + 20 * std::sin(i / 6.0);
         for (const char *key : {"T1", "T2", "T3"})
             dashboard.updatePanelData(key, value, QString());
-        QTest::qWait(20);
     }
-    QTest::qWait(500);
-    const QImage shot = dashboard.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = screenOnce(&dashboard, [&](const QImage &drawn) {
+        return std::ranges::all_of(std::initializer_list<const char *>{"T1", "T2", "T3"}, [&](const char *key) {
+            return colours(drawn, onScreen(dashboard.panel(key))) >= 12;
+        });
+    });
     if (!save(shot, png))
         return 4;
     for (const char *key : {"T1", "T2", "T3"}) {
@@ -176,7 +201,7 @@ int showMap(const char *png)
     for (const auto &[lon, lat] : QList<QPair<double, double>>{
              {118.5, -32.25}, {118.5, -32.25}, {0, 0}, {118.123456789, 32.2}, {NAN, 10}})
         panel.updateGpsValue(lon, lat);
-    QTest::qWait(500);
+    // The page runs the scripts in the order given: this one after the markers.
     const QString calls = QString::fromUtf8(
         QJsonDocument::fromVariant(runScript(panel.mapView(), QStringLiteral("calls"))).toJson(QJsonDocument::Compact));
     std::printf("addMarker calls: %s\n", qPrintable(calls));
@@ -188,8 +213,7 @@ int showMap(const char *png)
         fail(QStringLiteral("the page did not get the service key"));
     if (g_log.contains(token) || g_log.contains(key))
         fail(QStringLiteral("a service key reached the log"));
-    QTest::qWait(300);
-    const QImage shot = panel.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = screenOnce(&panel, [&](const QImage &drawn) { return colours(drawn, onScreen(&panel)) >= 8; });
     if (!save(shot, png))
         return 4;
     const int seen = colours(shot, onScreen(&panel));
@@ -221,8 +245,7 @@ int showConnectPage(const char *png)
     logger.detail.storageRemaining = "255";
     page.deviceList()->addOrUpdateDevice(logger);
     page.enterDeviceInfo(logger);
-    QTest::qWait(300);
-    QImage shot = page.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shot = screenOnce(&page, [&](const QImage &drawn) { return colours(drawn, onScreen(&page)) >= 12; });
     const int information = colours(shot, onScreen(&page));
     std::printf("information page: %d colours\n", information);
     if (information < 12)
@@ -235,8 +258,11 @@ int showConnectPage(const char *png)
     stored.dataLoggerInfo = logger;
     stored.description.expNumber = 1;
     page.offlineList()->updateCompleteOffLineExp(stored);
-    QTest::qWait(300);
-    shot = page.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    // The list drawn in place of the information page.
+    const QImage before = shot.copy(onScreen(&page));
+    shot = screenOnce(&page, [&](const QImage &drawn) {
+        return drawn.copy(onScreen(&page)) != before && colours(drawn, onScreen(&page)) >= 12;
+    });
     if (!save(shot, png))
         return 4;
     const int offline = colours(shot, onScreen(&page));
@@ -251,8 +277,8 @@ int showConnectPage(const char *png)
     if (!QTest::qWaitForWindowExposed(dialog))
         return 3;
     dialog->move(page.geometry().center() - dialog->rect().center());
-    QTest::qWait(1000);
-    shot = page.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    // Moved, the dialog draws itself again at its new place.
+    shot = screenOnce(&page, [&](const QImage &drawn) { return colours(drawn, onScreen(dialog)) >= 8; });
     QString dialogPng = QString::fromLocal8Bit(png);
     dialogPng.replace(QLatin1String(".png"), QLatin1String("-info.png"));
     if (!shot.save(dialogPng))

@@ -157,9 +157,8 @@ int main(int argc, char **argv)
     const QSize grown(358, 73 * 4);
     if (!QTest::qWaitFor([&] { return popup->size() == grown; }, 5000))
         fail("the pop-up did not grow");
-    QTest::qWait(300);
 
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), popup, 16);
     if (shot.isNull())
         return 4;
     const QRect treeArea(tree->mapToGlobal(QPoint(0, 0)), tree->size());

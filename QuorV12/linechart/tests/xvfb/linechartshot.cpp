@@ -7,7 +7,9 @@
 #include "linechart/linetypechartwidget.h"
 #include "linechart/lt_chartsetwidget.h"
 #include "linechart/lt_legendwidget.h"
+#include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
+#include "testing/WaitUntil.h"
 
 #include "charts/customplotex.h"
 #include "testing/kitenvironment.h"
@@ -18,15 +20,28 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QAbstractAnimation>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-void settle(int ms)
+// Waits for the widget's animations (a bar opening, a list dropping down) to
+// have ended and for the calls they queued; false when one never ended.
+bool settled(const QWidget *widget)
 {
-    QTest::qWait(ms);
-    QApplication::processEvents();
+    const bool ended = waitUntil(
+        [widget] {
+            const QList<QAbstractAnimation *> animations = widget->findChildren<QAbstractAnimation *>();
+            return std::ranges::all_of(animations, [](const QAbstractAnimation *a) {
+                return a->state() == QAbstractAnimation::Stopped;
+            });
+        },
+        5000);
+    DialogDriver::deliverPosted();
+    return ended;
 }
 
 lT_curveProerty curve(const char *key, const char *name, const QColor &colour)
@@ -97,11 +112,13 @@ int main(int argc, char **argv)
     }
     shown->setGeometry(screen);
     shown->show();
-    settle(300);
+    if (!QTest::qWaitForWindowExposed(shown)) {
+        std::fprintf(stderr, "the chart was not shown\n");
+        return 1;
+    }
     if (which == QLatin1String("line")) {
         line.legendWidget()->foldButtonWidget()->click();
-        settle(300);
-        if (!line.legendWidget()->isExpanded()) {
+        if (!waitUntil([&] { return line.legendWidget()->isExpanded(); }, 5000)) {
             std::fprintf(stderr, "the legend did not spread\n");
             return 1;
         }
@@ -110,20 +127,24 @@ int main(int argc, char **argv)
         line.plotWidget()->replot();
     } else {
         graph.menu1Clicked();
-        settle(300);
-        if (graph.operationsBar()->width() <= 0) {
+        if (!waitUntil([&] { return graph.operationsBar()->width() > 0; }, 5000) || !settled(&graph)) {
             std::fprintf(stderr, "the operations bar did not open\n");
             return 1;
         }
         graph.menu2Clicked();
-        settle(300);
-        if (!graph.curveSet()->isVisible() || graph.curveSet()->curveModel()->rowCount() != 3) {
+        if (!waitUntil([&] { return graph.curveSet()->isVisible() && graph.curveSet()->curveModel()->rowCount() == 3; },
+                       5000)) {
             std::fprintf(stderr, "the curve list did not drop down with three curves\n");
             return 1;
         }
     }
-    settle(300);
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (!settled(shown)) {
+        std::fprintf(stderr, "the chart never came to rest\n");
+        return 1;
+    }
+    // The curve list is a window of its own over the graph's chart.
+    const QWidget *last = which == QLatin1String("line") ? static_cast<QWidget *>(shown) : graph.curveSet();
+    const QImage shot = screenOnceDrawn(QString::fromLocal8Bit(argv[1]), last, 16);
     if (shot.isNull())
         return 1;
     return 0;

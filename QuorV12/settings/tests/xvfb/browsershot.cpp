@@ -8,6 +8,7 @@
 
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,9 +75,26 @@ int main(int argc, char **argv)
         return 3;
     if (mode == QLatin1String("table"))
         browser.findChild<QPushButton *>(QStringLiteral("tableModeButton"))->click();
-    QTest::qWait(1500); // the model lists the folder and the pictures load
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    const auto *view = browser.findChild<QStackedWidget *>()->currentWidget();
+    // The picture is shown by its own content, in list mode large enough to
+    // find its two colours.
+    const auto green = [view](const QImage &shot) {
+        int n = 0;
+        const QRect inside = onScreen(view) & shot.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += shot.pixelColor(x, y) == QColor(40, 160, 90);
+        return n;
+    };
+    // The screen once the model has listed the folder and the picture loaded.
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+            return shot.isNull() ||
+                   (distinctColours(shot, onScreen(view)) >= 32 && (mode != QLatin1String("list") || green(shot) > 500));
+        },
+        10000);
     if (shot.isNull())
         return 4;
     const QRect area = onScreen(&browser);
@@ -86,18 +104,10 @@ int main(int argc, char **argv)
           "the title bar has no text");
     check(distinctColours(shot, onScreen(browser.findChild<QToolBar *>(QStringLiteral("toolBar")))) >= 16,
           "the toolbar is blank");
-    const auto *view = browser.findChild<QStackedWidget *>()->currentWidget();
     check(distinctColours(shot, onScreen(view)) >= 32, "the view shows no items");
-    // The picture is shown by its own content, in list mode large enough to
-    // find its two colours.
     if (mode == QLatin1String("list")) {
-        int green = 0;
-        const QRect inside = onScreen(view) & shot.rect();
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                green += shot.pixelColor(x, y) == QColor(40, 160, 90);
-        std::printf("%d pixels of the picture's green\n", green);
-        check(green > 500, "the picture is not shown by its content");
+        std::printf("%d pixels of the picture's green\n", green(shot));
+        check(green(shot) > 500, "the picture is not shown by its content");
     }
     return g_failures ? 1 : 0;
 }

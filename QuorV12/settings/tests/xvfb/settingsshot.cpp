@@ -8,6 +8,7 @@
 
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -67,13 +68,18 @@ int main(int argc, char **argv)
     } else if (kind == QLatin1String("local")) {
         clickRow(window.menu(), 5);
     }
-    QTest::qWait(500);
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
-    if (shot.isNull())
-        return 4;
+    // The screen once it shows the menu and the page chosen drawn.
     const QRect menu = onScreen(window.menu());
     const QRect page = onScreen(window.pages()->currentWidget());
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+            return shot.isNull() || (distinctColours(shot, menu) >= 16 && distinctColours(shot, page) >= 32);
+        },
+        10000);
+    if (shot.isNull())
+        return 4;
     std::printf("menu at %d,%d %dx%d, page at %d,%d %dx%d\n", menu.x(), menu.y(), menu.width(), menu.height(),
                 page.x(), page.y(), page.width(), page.height());
     if (distinctColours(shot, menu) < 16)

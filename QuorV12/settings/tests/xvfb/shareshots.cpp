@@ -9,6 +9,7 @@
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
 #include "testing/themedmainwindow.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/receiverecords.h"
 
@@ -63,7 +64,18 @@ std::unique_ptr<QWidget> makeWindow(const QString &which, const QString &folder)
         auto *clients = window->findChild<QTableWidget *>(QStringLiteral("clientTable"));
         for (int row : {1, 0})
             clients->cellWidget(row, 1)->findChild<QPushButton *>()->click();
-        QTest::qWait(3000);
+        // Both transfers told failed, once the receivers stayed silent.
+        const QString failed = QCoreApplication::translate("FileSendWidget", "发送失败");
+        const auto failures = [&] {
+            int n = 0;
+            for (const QTableWidget *table : window->findChildren<QTableWidget *>())
+                for (int row = 0; row < table->rowCount(); ++row)
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        n += table->item(row, column) && table->item(row, column)->text() == failed;
+            return n;
+        };
+        if (!waitUntil([&] { return failures() >= 2; }, 30000))
+            fail("the transfers were never told failed");
         return window;
     }
     // Two received files on record, one of them with a size on disk.
@@ -101,25 +113,34 @@ int main(int argc, char **argv)
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return 3;
-    QTest::qWait(500);
-
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    // The screen once it shows the window as it draws itself.
+    const QRect area = onScreen(window.get());
+    const auto shownAsDrawn = [&](const QImage &shot) {
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int same = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                same += drawn.pixel(x, y) == shot.pixel(area.x() + x, area.y() + y);
+        return same;
+    };
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+            return shot.isNull() || shownAsDrawn(shot) >= area.width() * area.height() * 9 / 10;
+        },
+        10000);
     if (shot.isNull())
         return 4;
-    const QRect area = onScreen(window.get());
     std::printf("window at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     if (area.width() < 200 || area.height() < 150 || !shot.rect().contains(area.center()))
         fail("the window is not on the screen");
     if (distinctColours(shot, area) < 32)
         fail("the window is blank");
     // Nothing covers the window: the screen shows what the window draws.
-    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int same = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            same += drawn.pixel(x, y) == shot.pixel(area.x() + x, area.y() + y);
-    std::printf("%d of %d pixels on the screen as the window draws them\n", same, drawn.width() * drawn.height());
-    if (same < drawn.width() * drawn.height() * 9 / 10)
+    const int same = shownAsDrawn(shot);
+    std::printf("%d of %d pixels on the screen as the window draws them\n", same, area.width() * area.height());
+    if (same < area.width() * area.height() * 9 / 10)
         fail("the window is covered");
     const auto tables = window->findChildren<QTableWidget *>();
     if (tables.isEmpty())

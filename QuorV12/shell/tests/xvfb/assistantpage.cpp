@@ -179,11 +179,16 @@ TEST_F(AssistantPage, TheMainWindowHasItHiddenAndAClickOpensOurPageBesideIt)
     openByClick();
     EXPECT_EQ(chat()->size(), QSize(900, 760));
     EXPECT_EQ(chat()->pos(), chatWindowPosition(assistant->geometry(), chat()->size(), available));
-    QTest::qWait(1000); // the page draws
-
+    // The page drawn on the screen: its header and its message area shown.
     const QRect area = chat()->frameGeometry();
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QImage shot = screen.copy(area);
+    QImage screen;
+    QImage shot;
+    waitUntil([&] {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        shot = screen.copy(area);
+        return QColor(shot.pixel(450, 20)) == QColor(0x43, 0x8b, 0xff) &&
+               QColor(shot.pixel(450, 400)) == QColor(0xf4, 0xf7, 0xfc);
+    });
     const QString folder = qEnvironmentVariable("ASSISTANT_SCREENSHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         screen.save(folder + "/assistant-chat.png");
@@ -332,9 +337,9 @@ TEST_F(AssistantPage, ThePageCannotLeaveItsFolderNorOpenPopUps)
         ASSERT_TRUE(waitUntil([&] { return refused.count() > before; }));
         EXPECT_EQ(refused.last().first().toUrl(), QUrl(address).adjusted(QUrl::NormalizePathSegments));
     }
-    QTest::qWait(300);
-    EXPECT_EQ(view->url(), home);
+    // The page answers a script after the refusals: still the same page.
     EXPECT_EQ(count("onChatOpened"), 1) << "the page was replaced";
+    EXPECT_EQ(view->url(), home);
     // A pop-up gets no window (so no bridge either): the page's handle on it
     // is closed at once.
     const int windows = QApplication::topLevelWidgets().size();

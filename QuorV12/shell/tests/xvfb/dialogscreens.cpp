@@ -12,6 +12,8 @@
 #include "shell/mainwindow.h"
 
 #include "testing/dialogdriver.h"
+#include "testing/screenshotchecks.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
@@ -30,6 +32,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -42,14 +45,56 @@ void fail(const QString &what)
     ++g_failures;
 }
 
-// Waits for the window system to draw, then saves the screen.
-void shoot(const QString &name)
+// A point at the right edge of the screen, beside every dialog: the main
+// window's colour there, darkened while the overlay covers it.
+QPoint besideTheDialogs()
 {
-    QTest::qWait(700);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width() - 20, screen.height() / 2};
+}
+
+int brightness(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+}
+
+QRgb g_plain = 0; // the main window's colour there, alone on the screen
+QRgb g_centre = 0; // and at the centre of the screen, where the dialogs stand
+
+QPoint centre()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.width() / 2, screen.height() / 2};
+}
+
+// Saves the screen once the window system shows `drawn` (a window draws, and
+// the overlay darkens the main window, a moment after they are shown, later
+// on a busy machine); gives the picture.
+QImage shoot(const QString &name, const std::function<bool(const QImage &)> &drawn)
+{
+    QImage screen;
+    if (!waitUntil(
+            [&] {
+                screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+                return drawn(screen);
+            },
+            15000))
+        fail(name + QStringLiteral(" was never drawn"));
     const QString file = QDir(g_folder).filePath(name + QStringLiteral(".png"));
-    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+    if (!screen.save(file))
         fail(QStringLiteral("cannot save ") + file);
     std::printf("shot %s\n", qPrintable(file));
+    return screen;
+}
+
+// The dialog drawn at the centre of the screen, over the main window, which
+// the overlay darkens.
+void shootOver(const QString &name, const QWidget *dialog)
+{
+    shoot(name, [dialog](const QImage &screen) {
+        return distinctColours(screen, onScreen(dialog)) > 16 && screen.pixel(centre()) != g_centre &&
+               brightness(screen.pixel(besideTheDialogs())) * 100 < brightness(g_plain) * 80;
+    });
 }
 
 void checkChineseFont(QWidget *dialog)
@@ -116,12 +161,16 @@ int main(int argc, char **argv)
     window.enterMainWindows();
     if (!QTest::qWaitForWindowExposed(&window))
         fail(QStringLiteral("the main window was not shown"));
-    shoot(QStringLiteral("main-window"));
+    const QImage alone = shoot(QStringLiteral("main-window"), [&](const QImage &screen) {
+        return distinctColours(screen, onScreen(&window)) > 16;
+    });
+    g_plain = alone.pixel(besideTheDialogs());
+    g_centre = alone.pixel(centre());
 
     DialogDriver driver(15000);
     driver.then(QStringLiteral("MyMessageBox"), [](QWidget *box) {
         checkChineseFont(box);
-        shoot(QStringLiteral("message-box"));
+        shootOver(QStringLiteral("message-box"), box);
         DialogDriver::pressButton(box, QStringLiteral("确定"));
     });
     if (MyMessageBox::exec(nullptr, QStringLiteral("提示"), QStringLiteral("切换采集模式会清除数据"), 0, 1) != 1)
@@ -138,7 +187,7 @@ int main(int argc, char **argv)
         if (!QTest::qWaitForWindowExposed(&editor))
             fail(QStringLiteral("the curve editor was not shown"));
         checkChineseFont(&editor);
-        shoot(QStringLiteral("curve-editor"));
+        shootOver(QStringLiteral("curve-editor"), &editor);
         editor.close();
     }
     {
@@ -160,7 +209,8 @@ int main(int argc, char **argv)
         editor.show();
         if (!QTest::qWaitForWindowExposed(&editor))
             fail(QStringLiteral("the English curve editor was not shown"));
-        shoot(QStringLiteral("curve-editor-en"));
+        shoot(QStringLiteral("curve-editor-en"),
+              [&](const QImage &screen) { return distinctColours(screen, onScreen(&editor)) > 16; });
         const QTableWidget *table = editor.findChild<QTableWidget *>();
         const auto shown = [table](int row) {
             QStyleOptionViewItem option;
@@ -178,9 +228,8 @@ int main(int argc, char **argv)
         auto *list = dialog->findChild<QListWidget *>();
         qobject_cast<QCheckBox *>(list->itemWidget(list->item(0)))->click();
         qobject_cast<QCheckBox *>(list->itemWidget(list->item(2)))->click();
-        QTest::qWait(50);
         checkChineseFont(dialog);
-        shoot(QStringLiteral("high-speed-channels"));
+        shootOver(QStringLiteral("high-speed-channels"), dialog);
         DialogDriver::pressButton(dialog, QStringLiteral("确定"));
     });
     std::vector<int> channels;
@@ -193,12 +242,13 @@ int main(int argc, char **argv)
 
     driver.then(QStringLiteral("AuthenticationBox"), [](QWidget *box) {
         checkChineseFont(box);
-        shoot(QStringLiteral("role-switch"));
+        shootOver(QStringLiteral("role-switch"), box);
         DialogDriver::pressButton(box, QStringLiteral("closeButton"));
     });
     AuthenticationBox::exec(nullptr);
-    QTest::qWait(300);
-    shoot(QStringLiteral("main-window-after"));
+    // The overlay gone with the last dialog.
+    shoot(QStringLiteral("main-window-after"),
+          [](const QImage &screen) { return screen.pixel(besideTheDialogs()) == g_plain; });
 
     if (!driver.finished())
         fail(QString::fromStdString(driver.report()));

@@ -213,10 +213,8 @@ TEST_F(WebPages, ChainsOfTheSetUpSlots)
     view->stopCollect();
     takeRequests();
     view->close();
-    DialogDriver::deliverPosted();
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] { return view.isNull(); }));
     clock->advance(1000);
-    EXPECT_TRUE(view.isNull());
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
@@ -332,9 +330,9 @@ TEST_F(WebPages, WhatThePageReachesAndWhereItMayGo)
     const QUrl before = page->url();
     runScript(page, "setTimeout(function () { location.href = 'file:///etc/hostname'; }, 0); true");
     ASSERT_TRUE(waitFor([&] { return refused.count() > 0; }));
-    QTest::qWait(200);
-    EXPECT_EQ(page->url(), before);
+    // The page answers after the refusal, still the same page.
     EXPECT_TRUE(runScript(page, "window.__calls !== undefined").toBool());
+    EXPECT_EQ(page->url(), before);
 }
 
 TEST_F(WebPages, WithoutTheClientScriptThePageShowsWithoutBridge)
@@ -349,7 +347,7 @@ TEST_F(WebPages, WithoutTheClientScriptThePageShowsWithoutBridge)
               "undefined object");
     view->loadUpSystemInfo(); // goes nowhere, harms nothing
     DialogDriver::deliverPosted();
-    QTest::qWait(100);
+    // The page runs this script after anything the call sent it.
     EXPECT_TRUE(pageCalls(view->page()).isEmpty());
 }
 
@@ -439,9 +437,7 @@ TEST_F(WebPages, PhotogatePageAnswers)
             facade->setGDM(record);
         spinUntil([&] { return !requests.isEmpty(); }, c.gdm.isEmpty() ? 100 : 3000);
         EXPECT_EQ(takeRequests(), c.gdm.isEmpty() ? QStringList() : QStringList{"-1 " + c.gdm});
-        DialogDriver::deliverPosted();
-        QTest::qWait(20);
-        EXPECT_EQ(owner.findChild<GDMConfigWidget *>(), nullptr);
+        EXPECT_TRUE(waitFor([&] { return owner.findChild<GDMConfigWidget *>() == nullptr; }));
     }
 }
 

@@ -200,8 +200,14 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.script);
         shown.clear();
-        runScript(page, QString::fromLatin1(c.script) + "; true");
-        QTest::qWait(200);
+        // The channel answers a call once the program has handled it.
+        QString call = QString::fromLatin1(c.script);
+        call.chop(1);
+        runScript(page, "window.__handled = false; " + call + ", function () { window.__handled = true; }); true");
+        ASSERT_TRUE(waitForScript(page, "window.__handled"));
+        if (c.opens) {
+            EXPECT_TRUE(waitFor([] { return openedExperiment() != nullptr; }));
+        }
         QWidget *window = openedExperiment();
         EXPECT_EQ(window != nullptr, c.opens);
         EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
@@ -230,7 +236,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     runScript(page, "bridge_js.SelectExperimentInfo('1005'); true");
     ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->experimentWindow() != nullptr; }));
     seniorSecondaryExpManagement::getInstance()->experimentWindow()->close();
-    QTest::qWait(200);
+    ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
 }
 
@@ -312,7 +318,11 @@ TEST_F(WebWindows, TheShippedPageListsTheExperimentsAndOpensOne)
     EXPECT_EQ(runScript(page, "Array.from(document.querySelectorAll('.experiment b')).filter(function (b) {"
                               " return b.textContent === '测一测自己的心电图'; }).length").toInt(),
               1);
-    QTest::qWait(800); // the page paints the cards
+    // The cards painted: a frame drawn after them, and shown in the view.
+    runScript(page, "window.__painted = false; requestAnimationFrame(function () {"
+                    " requestAnimationFrame(function () { window.__painted = true; }); }); true");
+    ASSERT_TRUE(waitForScript(page, "window.__painted"));
+    EXPECT_TRUE(waitFor([&] { return colourCount(launcher->grab().toImage()) >= 4; }));
     keepScreenshot(launcher, "web_launcher_shipped.png");
 
     runScript(page, "Array.from(document.querySelectorAll('.experiment')).filter(function (card) {"
@@ -370,8 +380,7 @@ TEST_F(WebWindows, ExperimentWindowTabsAndArrows)
     keepScreenshot(container, "web_container.png");
     QPointer<QWebExperimentView> page(first);
     container->close();
-    QTest::qWait(100);
-    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(waitFor([&] { return page.isNull(); }));
 
     auto *single = new QWebExperiment(work.filePath("one"));
     single->show();
@@ -699,7 +708,7 @@ TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)
               "functionundefined");
     // A second window request reuses the pop-up.
     runScript(view.page(), QStringLiteral("window.open('%1/?again'); true").arg(library.base()));
-    QTest::qWait(300);
+    EXPECT_TRUE(waitFor([&] { return popup && popup->url().toString().endsWith("?again"); }));
     EXPECT_EQ(view.popupView(), popup.data());
 
     // Unsaved work: the user says No and the pop-up stays; asked again next time.
@@ -709,7 +718,8 @@ TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)
         driver.press("closeQuestion", QString::fromLatin1(answer));
         popup->close();
         EXPECT_TRUE(waitFor([&] { return driver.finished(); })) << driver.report();
-        QTest::qWait(200);
+        // The answer taken: the question gone.
+        EXPECT_TRUE(waitFor([] { return DialogDriver::findVisible("closeQuestion") == nullptr; }));
         if (QLatin1String(answer) == QLatin1String("&No")) {
             EXPECT_FALSE(popup.isNull());
             EXPECT_TRUE(popup->isVisible());

@@ -9,15 +9,18 @@
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
+#include "testing/WaitUntil.h"
 
 #include "shell/base/themecolors.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPropertyAnimation>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,16 +76,35 @@ int main(int argc, char **argv)
         return 1;
     }
     view.menuClicked(); // the list slides open
-    QTest::qWait(800);
+    const auto slid = [&] {
+        const QList<QPropertyAnimation *> slides = view.findChildren<QPropertyAnimation *>();
+        return std::ranges::all_of(slides, [](const QPropertyAnimation *a) { return a->state() == QAbstractAnimation::Stopped; });
+    };
+    if (!waitUntil(slid, 10000)) {
+        std::fprintf(stderr, "the list never stopped sliding\n");
+        return 1;
+    }
 
-    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    // The table drawn on the screen, its header in the theme's colour.
+    const QColor header = themeColor(2);
+    const auto showsHeader = [&header](const QImage &shot) {
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == header)
+                    return true;
+        return false;
+    };
+    QImage shot;
+    waitUntil(
+        [&] {
+            shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+            return shot.isNull() || showsHeader(shot);
+        },
+        10000);
     if (shot.isNull())
         return 1;
-    const QColor header = themeColor(2);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixelColor(x, y) == header)
-                return 0;
+    if (showsHeader(shot))
+        return 0;
     std::fprintf(stderr, "no header colour on the screen\n");
     return 1;
 }
