@@ -756,6 +756,17 @@ void CommunicationsManagement::updateDeviceStatus(dInfo dataLoggerInfo)
     if (!dataProcessingCenter)
         return;
     familyReports.statusSeen(dataLoggerInfo);
+    // The library learns the record at once, so that it frames the commands
+    // of a logger whose family became known (a logger plugged in while
+    // another is identified, or the answer to its own identity request) for
+    // that family; only the report to the main program waits its turn. With
+    // USB and Bluetooth together, a Bluetooth disconnection must not remove
+    // a logger that stays connected over USB.
+    const bool keptByUsb = fullSupport && dataLoggerInfo.connectType == CONNECTTYPE_BLE
+                           && dataLoggerInfo.connectState != 2 && usbManagement
+                           && usbManagement->findDevice(dataLoggerInfo.deviceMac);
+    if (!keptByUsb)
+        request<INTERFACETYPE_removeDevice>(dataLoggerInfo);
     pendingStatus.push_back(std::move(dataLoggerInfo));
     processStatusQueue();
 }
@@ -765,14 +776,6 @@ void CommunicationsManagement::processStatusQueue()
     while (!identityPending && !pendingStatus.empty() && dataProcessingCenter) {
         DataLoggerInfo info = std::move(pendingStatus.front());
         pendingStatus.pop_front();
-
-        // With USB and Bluetooth together, a Bluetooth disconnection must not
-        // remove a logger that stays connected over USB.
-        const bool keptByUsb = fullSupport && info.connectType == CONNECTTYPE_BLE && info.connectState != 2
-                               && usbManagement && usbManagement->findDevice(info.deviceMac);
-        if (!keptByUsb)
-            request<INTERFACETYPE_removeDevice>(info);
-
         if (info.connectState == 2 && info.deviceType == 0) {
             askIdentity(std::move(info), 0);
             return;

@@ -4,6 +4,7 @@
 
 #include "LinkFixture.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <map>
@@ -186,9 +187,10 @@ TEST_F(TransportChoice, ALoggerOfUnknownFamilyIsAskedThreeTimesBeforeItsStatusIs
     EXPECT_EQ(reported.at(0).at(0).value<dInfo>().deviceMac, "5");
     EXPECT_EQ(reported.at(1).at(0).value<dInfo>().deviceMac, "6") << "status records keep their order";
 
+    // The library has each record as it arrives; only its report waits.
     const std::vector<INTERFACETYPE> expected{INTERFACETYPE_removeDevice, INTERFACETYPE_getDeviceID,
-                                              INTERFACETYPE_getDeviceID,  INTERFACETYPE_getDeviceID,
-                                              INTERFACETYPE_removeDevice};
+                                              INTERFACETYPE_removeDevice, INTERFACETYPE_getDeviceID,
+                                              INTERFACETYPE_getDeviceID};
     EXPECT_EQ(center->codes(), expected);
 }
 
@@ -204,4 +206,33 @@ TEST_F(TransportChoice, WithFullSupportABluetoothDropOfAUsbLoggerIsNotSentButRep
     emit bluetooth->updatedeviceStatus(status("BB", 2, 0, 16));
     ASSERT_TRUE(spinUntil([&] { return reported.count() == 2; }));
     EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_removeDevice}) << "only BB";
+}
+
+// A second cart plugged in while the first is in use: its identity answer
+// retypes its port while it is still asked, and what is sent to every cart
+// from then on (a window's acquisition words) reaches it too, framed for
+// its family, before its status is reported.
+TEST_F(TransportChoice, ALoggerGetsTheCommandsOfItsFamilyOnceItsAnswerCameWhileItIsStillAsked)
+{
+    rebuild(true);
+    choose(CONNECTTYPE_SERIAL);
+    QSignalSpy reported(facade, &Telvane::updateDataLoggerStatus_SIGNAL);
+    emit serial->updatedeviceStatus(status("cart 1", CONNECTTYPE_SERIAL, 2, 14));
+    ASSERT_TRUE(spinUntil([&] { return reported.count() == 1; }));
+    emit serial->updatedeviceStatus(status("cart 2", CONNECTTYPE_SERIAL, 2, 0));
+    emit serial->updatedeviceStatus(status("cart 2", CONNECTTYPE_SERIAL, 2, 14));
+    spin(20);
+    ASSERT_EQ(reported.count(), 1) << "cart 2 is still asked for its identity";
+
+    log.clear();
+    SMARTCARPARAMETER words;
+    words.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
+    facade->setVuvedCartAcquisitionParameter(words);
+    const auto wordsReached = [&](const QString &cart) {
+        return !log.lines().filter(QRegularExpression("^serial.sendData " + cart + " D2 ")).isEmpty();
+    };
+    EXPECT_TRUE(spinUntil([&] { return wordsReached("cart 1") && wordsReached("cart 2"); }, 2000))
+        << log.lines().join('\n').toStdString();
+    ASSERT_TRUE(spinUntil([&] { return reported.count() == 3; }, 4000));
+    EXPECT_EQ(reported.at(2).at(0).value<dInfo>().deviceType, 14);
 }

@@ -99,7 +99,12 @@ void railLauncher::fitTo(int windowWidth)
 
 std::optional<int> railLauncher::report(std::vector<attachmentConfigure> list)
 {
-    m_attachments.clear();
+    // A report is one logger's: with two carts, the other cart's report
+    // leaves the launcher's logger's attachments as they were.
+    std::erase_if(m_attachments, [&list](const attachmentConfigure &kept) {
+        return std::any_of(list.begin(), list.end(),
+                           [&kept](const attachmentConfigure &entry) { return entry.masterMac == kept.masterMac; });
+    });
     std::optional<int> gear;
     for (attachmentConfigure &entry : list) {
         if (entry.configure.empty())

@@ -23,8 +23,9 @@ public:
     // without a launcher.
     bool choose(int gear);
     void launch();
-    // The attachments of the logger link's report kept (entries without a
-    // value left out); the gear of the launcher's setting, when it names one,
+    // The attachments of a logger's report kept in place of those it
+    // reported before, the other loggers' kept too (entries without a value
+    // left out); the gear of the launcher's setting, when it names one,
     // highlighted and returned.
     std::optional<int> report(std::vector<attachmentConfigure> list);
     // The buttons sized for the window's width: s = (min(1.5, width / 1024)

@@ -117,6 +117,25 @@ TEST_F(Experiment5001, GearsAndLaunchReachOnlyTheLauncher)
     advance(100);
     press(window, "launchButton");
     EXPECT_EQ(takeRequests(), QStringList{QStringLiteral("%1 operate A 1").arg(clock->now())});
+
+    // Cart B's report after A's (both carts asked at once) leaves A's
+    // launcher: a gear and a launch still reach it. A's own report without
+    // the launcher takes it away.
+    advance(4000);
+    reportAttachments({{"B", 8, 261, {0}}, {"B", 8, 262, {1}}});
+    EXPECT_TRUE(selected(window, "gear2Button"));
+    press(window, "gear1Button");
+    press(window, "launchButton");
+    advance(100);
+    const qint64 pressed = clock->now() - 100;
+    EXPECT_EQ(takeRequests(), (QStringList{QStringLiteral("%1 configure 307=1").arg(pressed),
+                                           QStringLiteral("%1 operate A 1").arg(pressed)}));
+    advance(4000);
+    reportAttachments({{"A", 9, 261, {0}}});
+    press(window, "gear2Button");
+    press(window, "launchButton");
+    advance(100);
+    EXPECT_TRUE(takeRequests().isEmpty());
 }
 
 TEST_F(Experiment5001, TheLaunchersButtonsFollowTheWindowsWidthInTenths)

@@ -59,10 +59,13 @@ protected:
                 window = w;
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
-        // Cart 2 comes a second after the window: one that comes sooner,
-        // while the window still takes cart 1, misses the zeroing and the
-        // words of the preparation (a fault of its own, not this walk's).
-        waitUntil([] { return false; }, 1000);
+        // Cart 2 comes as soon as the window holds cart 1's sensors: the
+        // window takes it, and prepares both carts, while the library still
+        // asks it for its identity.
+        if (!waitUntil([&] { return !window->sensors().empty(); }, 5000)) {
+            ADD_FAILURE() << "the window does not hold cart 1's sensors";
+            return false;
+        }
         if (!nameSerialPorts({cartPath(), secondDevicePath}))
             return false;
         std::string &cart2 = secondMac;
@@ -142,7 +145,11 @@ TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
                                                  {"--run", "collision:cart=2,mass1=250,mass2=500"}));
     // Both carts were zeroed.
     EXPECT_FALSE(commands().filter(QRegularExpression("^D1 ")).isEmpty());
-    EXPECT_FALSE(secondCommands().filter(QRegularExpression("^D1 ")).isEmpty());
+    EXPECT_FALSE(secondCommands().filter(QRegularExpression("^D1 ")).isEmpty())
+        << secondCommands().join('\n').toStdString();
+    // And both have the window's acquisition words.
+    EXPECT_FALSE(commands().filter(QRegularExpression("^D2 ")).isEmpty());
+    EXPECT_FALSE(secondCommands().filter(QRegularExpression("^D2 ")).isEmpty());
     recordAndTake();
     // Each cart was started at the rate code of 50 ms.
     EXPECT_TRUE(commands().contains("A8 03 05"));
