@@ -333,7 +333,7 @@ void dataLoggerProtocolAnalysis::run()
     ReplayTurn turn;
     const auto queued = [this] {
         return receiveCount.load(std::memory_order_relaxed) != 0 || replaysWaiting.load(std::memory_order_relaxed) ||
-               !running;
+               deliveryBegun.load(std::memory_order_relaxed) || !running;
     };
     while (running) {
         size_t count = 0;
@@ -351,6 +351,7 @@ void dataLoggerProtocolAnalysis::run()
                     workArrived.wait(lock, queued);
                 workerWaits = false;
             }
+            deliveryBegun.store(false, std::memory_order_relaxed);
             if (!running)
                 break;
             // Take the whole queue and parse it outside the lock: transports

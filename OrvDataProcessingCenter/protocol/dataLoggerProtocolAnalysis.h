@@ -232,6 +232,9 @@ private:
     };
     std::deque<Replay> replays;
     std::atomic<bool> replaysWaiting{false};
+    // A command delivery began since the worker last looked (set with
+    // receiveMutex held): it then waits on a timer until it has collected it.
+    std::atomic<bool> deliveryBegun{false};
     // What a turn changed of the replays: done with the lock released.
     struct ReplayTurn {
         std::vector<Replay> ended; // taken whole or no longer wanted

@@ -288,7 +288,17 @@ void dataLoggerProtocolAnalysis::deliver(std::unique_ptr<std::vector<CMDINFO>> b
         pendingDeliveries.push_back(std::move(task));
         pendingPayloads.push_back(batch.release());
     }
-    workArrived.notify_one(); // the worker collects it once it has ended
+    // The worker collects it once it has ended, waiting on a timer from now
+    // on even when no frame comes.
+    bool wake = false;
+    {
+        std::lock_guard lock(receiveMutex);
+        deliveryBegun.store(true, std::memory_order_relaxed);
+        wake = workerWaits;
+        workerWaits = false;
+    }
+    if (wake)
+        workArrived.notify_one();
 }
 
 void dataLoggerProtocolAnalysis::asyncCallParameter()

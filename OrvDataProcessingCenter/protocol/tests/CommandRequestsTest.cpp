@@ -730,6 +730,25 @@ TEST_F(CommandRequests, ABatchLivesUntilTheHostReturns)
     EXPECT_EQ(checked, 2);
 }
 
+// A batch the host has returned is let go though no frame follows it: the
+// worker, idle for want of frames, still collects what it delivered.
+TEST_F(CommandRequests, ABatchIsLetGoOnceTheHostReturnedThoughNoFrameFollows)
+{
+    connect("a", 17);
+    dataLoggerProtocolAnalysis* analysis = dataLoggerProtocolAnalysis::getInstance();
+    const auto collected = [analysis] {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (analysis->hasPendingDeliveries() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return !analysis->hasPendingDeliveries();
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_FALSE(request(INTERFACETYPE_stopCollect, std::string()).empty());
+        EXPECT_TRUE(collected());
+    }
+}
+
 TEST_F(CommandRequests, StoppingWaitsForTheBatchesStillWithTheHost)
 {
     DataLoggerInfo info;
