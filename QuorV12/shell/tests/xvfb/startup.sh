@@ -13,8 +13,12 @@
 # Usage: startup.sh <program folder> <screenshot folder>
 set -euo pipefail
 
+# Without a window manager nothing maximises a window; the program's request
+# is then checked on the window's state instead.
+if command -v openbox >/dev/null; then window_manager=openbox; fi
 source "$(dirname "$0")/../../../testing/xvfbsession.sh"
 xvfb_session "$@"
+wm=${window_manager:-}
 width=$screen_width
 height=$screen_height
 # The running copy reports the second start's message as a debug line.
@@ -23,16 +27,6 @@ state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
 # A program folder of its own (a sharing port of its own among them).
 prog=$work/program
 make_program_folder "$program_folder" "$prog"
-
-# Without a window manager nothing maximises a window; the program's request
-# is then checked on the window's state instead.
-wm=
-if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  wm=openbox
-  sleep 1
-fi
 
 
 fail_details() { windows; }
@@ -69,6 +63,24 @@ check_shot() { # <file> <what>
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
+# The screen, taken again until it shows what it is read for: a window is
+# drawn a moment after it is mapped.
+shot_until() { # <file> <check>
+  import -window root "$1"
+  "$2"
+}
+guide_shot=$shots/first-start-guide.png
+main_shot=$shots/next-start-main-window.png
+# The guide's window, not an empty screen: its background at the centre top.
+guide_on_screen() { [ "$(pixel "$guide_shot" 640 30)" != "$(pixel "$guide_shot" 5 5)" ]; }
+# The navigation bar at the left edge; with a window manager the window
+# reaches the right edge.
+nav_colour() { pixel "$main_shot" 10 $((height / 2)); }
+right_colour() { pixel "$main_shot" $((width - 10)) $((height / 2)); }
+main_on_screen() {
+  [ "$(nav_colour)" = "srgb(34,49,77)" ] && { [ -z "$wm" ] || [ "$(right_colour)" = "srgb(236,240,246)" ]; }
+}
+
 start_program() { # <log>
   (cd "$prog" && exec ./QuorV12) >"$1" 2>&1 &
   program=$!
@@ -84,27 +96,17 @@ stop_program() {
 start_program "$work/first.log"
 wait_for 20 guide_shown || fail "the guide did not appear"
 grep -qx 'firstStartup=true' "$state" || fail "record/firstStartup was not stored"
-sleep 1
-import -window root "$shots/first-start-guide.png"
-check_shot "$shots/first-start-guide.png" "first start"
-# The guide's window, not an empty screen: its background at the centre top.
-[ "$(pixel "$shots/first-start-guide.png" 640 30)" != "$(pixel "$shots/first-start-guide.png" 5 5)" ] ||
-  fail "first start: no guide window on the screen"
+wait_for 20 shot_until "$guide_shot" guide_on_screen || fail "first start: no guide window on the screen"
+check_shot "$guide_shot" "first start"
 stop_program
 
 # 2. Next start: the main window, maximised, with its navigation bar.
 start_program "$work/next.log"
 wait_for 20 main_maximised || fail "the main window was not shown maximised"
 ! guide_shown || fail "the guide appeared again"
-sleep 1
-import -window root "$shots/next-start-main-window.png"
-check_shot "$shots/next-start-main-window.png" "next start"
-nav=$(pixel "$shots/next-start-main-window.png" 10 $((height / 2)))
-[ "$nav" = "srgb(34,49,77)" ] || fail "next start: no navigation bar at the left edge (found $nav)"
-if [ -n "$wm" ]; then
-  right=$(pixel "$shots/next-start-main-window.png" $((width - 10)) $((height / 2)))
-  [ "$right" = "srgb(236,240,246)" ] || fail "next start: the window does not reach the right edge (found $right)"
-fi
+wait_for 20 shot_until "$main_shot" main_on_screen ||
+  fail "next start: no navigation bar at the left edge or, with a window manager, the window short of the right edge (found $(nav_colour) and $(right_colour))"
+check_shot "$main_shot" "next start"
 
 # 3. A second concurrent start.
 set +e
